@@ -1,0 +1,6 @@
+#pragma once
+class Form主页;
+
+// Makes the control button row along the top edge, the menu bar and the hidden tray menu.
+void BuildControlButtonRow(Form主页& form);
+void BuildMenus(Form主页& form);

@@ -1,0 +1,121 @@
+#pragma once
+// The main window: the one long-lived object. It owns every control of the program; the
+// texts, captions and visibility of those controls are the program's whole state.
+#include "platform/WebBrowser.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class StatusBar;
+}
+class resize;
+
+constexpr int kPageSlots = 51;      // page slots 0 to 50
+constexpr int kSettingsCells = 56;  // Text3(0) to Text3(55)
+
+// No Q_OBJECT here: moc reads only ASCII class names, and the window needs no signals of
+// its own (its handlers are connected as functions).
+class Form主页 : public QMainWindow {
+public:
+    explicit Form主页(platform::BrowserFactory makeBrowser = platform::CreateWebBrowser);
+    ~Form主页() override;
+
+    // The single main window while it exists.
+    static Form主页* instance();
+
+    // Start-up. Returns false when the program is to end at once.
+    bool Form_Load();
+
+    // The client area that holds every control; its size is the window's inner size.
+    QWidget* inner = nullptr;
+
+    // Page slots.
+    std::array<QGroupBox*, kPageSlots> Frame1另加{};
+    std::array<platform::IWebBrowser2*, kPageSlots> WebBrowser新加{};
+    std::array<QLineEdit*, kPageSlots> Text新加{};
+    std::array<QPushButton*, kPageSlots> Comman上页{};
+    std::array<QPushButton*, kPageSlots> Comm下页{};
+    std::array<QLabel*, kPageSlots> Label2{};
+
+    // Labels of the window, the toolbox panel and the page frames (0 to 108).
+    std::array<QLabel*, 109> Label1{};
+
+    // Forum list, home entry and settings cells.
+    std::array<QLineEdit*, kSettingsCells> Text3{};
+    std::array<QLineEdit*, kPageSlots> Text2{};
+    std::array<QLineEdit*, 2> Tex原主页{};
+
+    // Start page and its address row.
+    QGroupBox* Frame1 = nullptr;
+    platform::IWebBrowser2* browser = nullptr;
+    QLineEdit* Text原始地址 = nullptr;
+    QPushButton* Command原始按扭 = nullptr;
+    QComboBox* Combo1 = nullptr;
+
+    // Toolbox panel.
+    QGroupBox* Frame1工具 = nullptr;
+    std::array<QPushButton*, 3> Command2{};
+    QLineEdit* Text4 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QPushButton* 关闭进程 = nullptr;
+    QPushButton* Command3 = nullptr;
+
+    // Control button row and menus.
+    std::array<QPushButton*, 11> Com控制按扭{};
+    QAction* fileHome = nullptr;
+    QAction* printView = nullptr;
+    QAction* print = nullptr;
+    QAction* exit = nullptr;
+    QAction* forward = nullptr;
+    QAction* back = nullptr;
+    QAction* refresh = nullptr;
+    QAction* stop = nullptr;
+    QAction* helpContent = nullptr;
+    QAction* about = nullptr;
+    QMenu* 文件名 = nullptr; // the tray icon's popup menu "系统区"
+    QAction* 显示窗口 = nullptr;
+    QAction* 论坛设置 = nullptr;
+    QAction* 退出程序 = nullptr;
+
+    // Status and progress.
+    platform::StatusBar* stateBar = nullptr;
+    QProgressBar* progressBar = nullptr;
+
+    // The attention pulse and its counter.
+    QTimer* 打开论坛开关时间 = nullptr;
+    int pulseCounter = 0;
+
+    // Set to end every running boss-key watch.
+    bool watchStop = false;
+
+    // The process the process tool last matched.
+    uint32_t matchedProcessId = 0;
+    QString matchedProcessName;
+
+    // The proportional-resize object, made on first use.
+    ::resize* resizer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Initialize();
+    void Form_Unload();
+    void Form_Resize();
+
+    ::resize* resizer_ = nullptr;
+};

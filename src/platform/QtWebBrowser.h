@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/WebBrowser.h"
+
+class QWebEngineView;
+class QWebEnginePage;
+
+namespace platform {
+
+// The browser control on Qt WebEngine. The engine view is made on first use, so that a
+// window with many browsers starts fast and costs no renderer until a page is loaded.
+class QtWebBrowser : public IWebBrowser2 {
+    Q_OBJECT
+public:
+    explicit QtWebBrowser(QWidget* parent = nullptr);
+
+    void Navigate(const QString& url) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Refresh() override;
+    void Stop() override;
+    void ExecWB(int command, int option) override;
+    bool Busy() const override;
+    QString LocationURL() const override;
+
+    // The engine view, made on demand; for the print commands and tests.
+    QWebEngineView* view();
+    bool hasView() const { return view_ != nullptr; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWebEngineView* view_ = nullptr;
+    bool loading_ = false;
+};
+
+} // namespace platform

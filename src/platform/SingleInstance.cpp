@@ -1,0 +1,23 @@
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <memory>
+
+namespace platform {
+
+bool AnotherInstanceRunning() {
+    static std::unique_ptr<QLockFile> lock;
+    if (lock && lock->isLocked())
+        return false;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Pellorin.lock"));
+    // A lock left by a process that no longer runs is taken over.
+    lock->setStaleLockTime(0);
+    return !lock->tryLock(0);
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The common-controls status bar: numbered panels of fixed widths; text panels show what the
+// program writes, the date, time and Caps Lock panels keep themselves up to date.
+#include <QFrame>
+#include <QVector>
+
+class QLabel;
+class QTimer;
+
+namespace platform {
+
+class StatusBar : public QFrame {
+    Q_OBJECT
+public:
+    enum class PanelStyle { Text, Date, Time, CapsLock };
+    struct PanelDesign {
+        PanelStyle style;
+        QString text;
+        QString toolTip;
+        int widthTwips;
+    };
+
+    StatusBar(const QVector<PanelDesign>& panels, QWidget* parent = nullptr);
+
+    // Panels are numbered from 1; a number out of range does nothing / reads "".
+    QString panelText(int number) const;
+    void setPanelText(int number, const QString& text);
+    int panelCount() const { return int(panels_.size()); }
+
+private:
+    void refreshClockPanels();
+    QVector<PanelStyle> styles_;
+    QVector<QLabel*> panels_;
+    QTimer* clock_;
+};
+
+} // namespace platform

@@ -1,0 +1,104 @@
+// web.ini and wang.dat: the forum list, the settings cells and the combo entries.
+#include "app/MainForm.h"
+#include "platform/MessageBox.h"
+#include "platform/UserSettings.h"
+#include "settings/SaveModule.h"
+#include "settings/SettingsFiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <vector>
+
+namespace {
+
+constexpr int kForumListLines = 110;
+
+// web.ini's cells in line order: home entry, 51 name/address pairs, the settings cells
+// (52 before 51) and the boss key's name.
+std::vector<QLineEdit*> ForumListCells(Form主页& f) {
+    std::vector<QLineEdit*> cells = {f.Tex原主页[0], f.Tex原主页[1]};
+    for (int i = 0; i < kPageSlots; ++i) {
+        cells.push_back(f.Text3[i]);
+        cells.push_back(f.Text2[i]);
+    }
+    for (int cell : {52, 51, 53, 54, 55})
+        cells.push_back(f.Text3[cell]);
+    cells.push_back(f.Text4);
+    return cells;
+}
+
+// Set when web.ini exists but could not be read: this run then never overwrites it, so the
+// stored forum list is not replaced by the design values the window fell back to.
+bool g_keepUnreadableForumList = false;
+
+void ReportSaveFailureOnce(const QString& path) {
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    platform::MsgBox(QStringLiteral("无法写入 %1，原文件保持不变。")
+                         .arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+namespace 保存模块 {
+
+void LoadForumList() {
+    Form主页& f = *Form主页::instance();
+    g_keepUnreadableForumList = false;
+    f.Tex原主页[0]->setText(
+        platform::GetSetting(QStringLiteral("Pellorin"), QStringLiteral("settings"),
+                             QStringLiteral("text")));
+
+    const QString path = settings::ForumListPath();
+    if (!settings::SettingsFileExists(path))
+        return;
+    const std::optional<QStringList> lines = settings::ReadLines(path);
+    if (!lines) {
+        g_keepUnreadableForumList = true;
+        platform::MsgBox(QStringLiteral("无法读取 %1，论坛列表保持默认值；本次运行不会覆盖该文件。")
+                             .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    const std::vector<QLineEdit*> cells = ForumListCells(f);
+    for (int line = 0; line < kForumListLines; ++line)
+        cells[line]->setText(line < lines->size() ? lines->at(line) : QString());
+}
+
+void LoadComboList() {
+    Form主页& f = *Form主页::instance();
+    const QString path = settings::ComboListPath();
+    if (!settings::SettingsFileExists(path))
+        return;
+    const std::optional<QStringList> lines = settings::ReadLines(path);
+    if (!lines)
+        return;
+    const QString shown = f.Combo1->currentText();
+    f.Combo1->addItems(*lines);
+    f.Combo1->setEditText(shown);
+}
+
+void SaveForumList() {
+    if (g_keepUnreadableForumList)
+        return;
+    QStringList lines;
+    for (QLineEdit* cell : ForumListCells(*Form主页::instance()))
+        lines.append(cell->text());
+    const QString path = settings::ForumListPath();
+    if (!settings::WriteLines(path, lines))
+        ReportSaveFailureOnce(path);
+}
+
+void SaveComboList() {
+    Form主页& f = *Form主页::instance();
+    QStringList lines = {f.Tex原主页[0]->text()};
+    for (int i = 0; i < kPageSlots; ++i)
+        lines.append(f.Text3[i]->text());
+    const QString path = settings::ComboListPath();
+    if (!settings::WriteLines(path, lines))
+        ReportSaveFailureOnce(path);
+}
+
+} // namespace 保存模块

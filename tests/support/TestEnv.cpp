@@ -1,0 +1,43 @@
+#include "support/TestEnv.h"
+
+#include "platform/AppPath.h"
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace testenv {
+
+ProgramFolder::ProgramFolder() {
+    platform::SetAppPathForTesting(dir_.path());
+    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
+}
+
+ProgramFolder::~ProgramFolder() { platform::SetAppPathForTesting({}); }
+
+MessageBoxes::MessageBoxes(int yesNoAnswer) {
+    platform::SetMsgBoxHandlerForTesting(
+        [this, yesNoAnswer](const QString& text, int buttons, const QString& title) {
+            texts.append(text);
+            titles.append(title);
+            return buttons == platform::vbYesNo ? yesNoAnswer : platform::vbOK;
+        });
+}
+
+MessageBoxes::~MessageBoxes() { platform::SetMsgBoxHandlerForTesting({}); }
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+} // namespace testenv
