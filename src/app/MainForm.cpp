@@ -2,7 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/ControlButtonRow.h"
-#include "bosskey/HotkeyLock.h"
+#include "app/Wiring.h"
 #include "browser/StatusDesign.h"
 #include "layout/Resize.h"
 #include "pages/Navigation.h"
@@ -58,7 +58,14 @@ Form主页::Form主页(platform::BrowserFactory makeBrowser) {
     打开论坛开关时间->setObjectName(QStringLiteral("打开论坛开关时间"));
     打开论坛开关时间->setInterval(kPulseIntervalMs);
 
-    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(*this); });
+    WireBrowserHost(*this);
+    WireNavigation(*this);
+    WireOpening(*this);
+    WireCommands(*this);
+    WireForumListEditor(*this);
+    WireSelection(*this);
+    WireTray(*this);
+    WireBossKey(*this);
     connect(关闭进程, &QPushButton::clicked, this, [this] { 关闭进程_Click(*this); });
     inner->installEventFilter(this);
 
@@ -125,6 +132,7 @@ void Form主页::Form_Unload() {
     保存模块::SaveForumList();
     保存模块::SaveComboList();
     setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    TrayOnCloseRequest(*this);
 }
 
 void Form主页::changeEvent(QEvent* event) {
@@ -139,4 +147,7 @@ bool Form主页::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form主页::Form_Resize() { resizer()->ResizeForm(inner); }
+void Form主页::Form_Resize() {
+    TrayOnResize(*this);
+    resizer()->ResizeForm(inner);
+}

@@ -1,0 +1,3 @@
+#include "app/Wiring.h"
+
+void WireSelection(Form主页&) {}

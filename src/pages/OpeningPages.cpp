@@ -1,0 +1,3 @@
+#include "app/Wiring.h"
+
+void WireOpening(Form主页&) {}

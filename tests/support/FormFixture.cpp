@@ -1,0 +1,30 @@
+#include "support/FormFixture.h"
+
+namespace testenv {
+
+FormFixture::FormFixture(bool load, int yesNoAnswer)
+    : boxes(yesNoAnswer), form_(std::make_unique<Form主页>(RecordingBrowsers())) {
+    if (load)
+        form_->Form_Load();
+}
+
+FormFixture::~FormFixture() = default;
+
+RecordingBrowser* FormFixture::slotBrowser(int i) {
+    return static_cast<RecordingBrowser*>(form_->WebBrowser新加[i]);
+}
+
+RecordingBrowser* FormFixture::startBrowser() {
+    return static_cast<RecordingBrowser*>(form_->browser);
+}
+
+void FormFixture::clearRecords() {
+    for (int i = 0; i < kPageSlots; ++i) {
+        slotBrowser(i)->navigations.clear();
+        slotBrowser(i)->calls.clear();
+    }
+    startBrowser()->navigations.clear();
+    startBrowser()->calls.clear();
+}
+
+} // namespace testenv

@@ -1,0 +1,31 @@
+#pragma once
+// A main window with recording browsers in a private program folder, message boxes
+// answered and recorded. Each test makes its own.
+#include "app/MainForm.h"
+#include "support/RecordingBrowser.h"
+#include "support/TestEnv.h"
+
+#include <memory>
+
+namespace testenv {
+
+class FormFixture {
+public:
+    // `load`: run the start-up sequence as the program does before showing the window.
+    explicit FormFixture(bool load = true, int yesNoAnswer = 6);
+    ~FormFixture();
+
+    Form主页& form() { return *form_; }
+    RecordingBrowser* slotBrowser(int i);
+    RecordingBrowser* startBrowser();
+    // Forgets what every browser recorded so far (start-up navigates the start page).
+    void clearRecords();
+
+    ProgramFolder folder;
+    MessageBoxes boxes;
+
+private:
+    std::unique_ptr<Form主页> form_;
+};
+
+} // namespace testenv
