@@ -1,0 +1,94 @@
+#include "support/ProgramRun.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace testenv {
+
+QString RunTool(const QString& program, const QStringList& arguments, int ms) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(ms)) {
+        tool.kill();
+        tool.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+ProgramRun::ProgramRun(const QString& folder)
+    : folder_(folder.isEmpty() ? ownFolder_.path() : folder), home_(ownHome_.path()) {}
+
+ProgramRun::~ProgramRun() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool ProgramRun::start() {
+    const QString source = qEnvironmentVariable("PELLORIN_EXE");
+    const QString target = file(QStringLiteral("Pellorin"));
+    if (!QFile::exists(target) && !QFile::copy(source, target))
+        return false;
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                             "XDG_CACHE_HOME"}) {
+        const QString dir = home_ + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QString::fromLatin1(name), dir);
+    }
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(QDir::tempPath());
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.start(target, {});
+    return process_.waitForStarted(10000);
+}
+
+QString ProgramRun::waitForWindow(const QString& title, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        const QString ids = RunTool(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--pid"), QString::number(pid()),
+                                     QStringLiteral("--name"),
+                                     QStringLiteral("^%1$").arg(title)});
+        if (!ids.isEmpty())
+            return ids.split(QLatin1Char('\n')).constLast();
+        if (!running())
+            return {};
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+QString ProgramRun::waitForMainWindow(int ms) {
+    return waitForWindow(QStringLiteral("Pellorin"), ms);
+}
+
+bool ProgramRun::isViewable(const QString& windowId) {
+    const QString info =
+        RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+    return info.contains(QStringLiteral("Map State: IsViewable"));
+}
+
+bool ProgramRun::requestClose(const QString& windowId) {
+    QProcess wmctrl;
+    wmctrl.start(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), windowId});
+    return wmctrl.waitForFinished(5000) && wmctrl.exitCode() == 0;
+}
+
+bool ProgramRun::sendKeys(const QString& windowId, const QString& keys) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("key"), QStringLiteral("--window"), windowId, keys});
+    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+} // namespace testenv

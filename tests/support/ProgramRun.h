@@ -1,0 +1,51 @@
+#pragma once
+// Runs the real program, as a user would, from a copy of its executable in a folder of the
+// test's own (its settings files live beside the executable), with private per-user
+// folders, on the test's X display. Window-manager operations go through wmctrl and
+// xdotool, as another desktop client would make them.
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testenv {
+
+class ProgramRun {
+public:
+    // `folder`: where the executable is copied; a fresh temporary folder when empty.
+    explicit ProgramRun(const QString& folder = {});
+    ~ProgramRun(); // kills the program if it still runs
+
+    QString folder() const { return folder_; }
+    QString file(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
+    // The per-user folders (runtime, configuration, data) shared by every run made with
+    // the same `home`: a second run given this one's home() sees the same instance lock.
+    QString home() const { return home_; }
+    void shareHomeWith(const ProgramRun& other) { home_ = other.home_; }
+
+    bool start();
+    QProcess& process() { return process_; }
+    qint64 pid() const { return process_.processId(); }
+    bool running() const { return process_.state() == QProcess::Running; }
+
+    // The program's main window ("Pellorin"), waiting up to `ms`; empty when none appeared.
+    QString waitForMainWindow(int ms = 20000);
+    // A visible top-level window of the program with this title, waiting up to `ms`.
+    QString waitForWindow(const QString& title, int ms = 20000);
+    // Whether the window is mapped (viewable) on the screen.
+    static bool isViewable(const QString& windowId);
+    // A close request through the window manager, as the title bar's close box makes.
+    static bool requestClose(const QString& windowId);
+    static bool sendKeys(const QString& windowId, const QString& keys);
+
+private:
+    QTemporaryDir ownFolder_;
+    QTemporaryDir ownHome_;
+    QString folder_;
+    QString home_;
+    QProcess process_;
+};
+
+// Runs a command and returns its standard output, trimmed; empty on failure.
+QString RunTool(const QString& program, const QStringList& arguments, int ms = 10000);
+
+} // namespace testenv
