@@ -1,6 +1,8 @@
 #include "pages/Navigation.h"
 
 #include "app/MainForm.h"
+#include "platform/MessageBox.h"
+#include "platform/StatusBar.h"
 #include "settings/SaveModule.h"
 
 #include <QComboBox>
@@ -9,6 +11,53 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+constexpr int kAddressPanel = 5;
+constexpr int kLastSlot = kPageSlots - 1;
+
+void NextPage(Form主页& f, int k) {
+    const int t = k + 1;
+    if (f.Text2[t]->text() == kUnsetAddress) {
+        platform::MsgBox(kSetAddressFirst);
+        return;
+    }
+    f.Frame1另加[k]->hide();
+    f.Frame1另加[t]->show();
+    f.WebBrowser新加[t]->Navigate(f.Text新加[t]->text());
+    f.stateBar->setPanelText(kAddressPanel, f.Text2[t]->text());
+}
+
+// The next-page button of the last slot leads back to the start page as it is.
+void NextFromLastPage(Form主页& f) {
+    if (f.Text原始地址->text() == kUnsetAddress) {
+        platform::MsgBox(kSetAddressFirst);
+        return;
+    }
+    f.Frame1另加[kLastSlot]->hide();
+    f.Frame1->show();
+    f.Frame1工具->hide();
+    f.Combo1->show();
+    保存模块::ShowStartPage();
+}
+
+void PreviousPage(Form主页& f, int k) {
+    const int t = k - 1;
+    f.Frame1另加[t]->show();
+    f.Frame1另加[k]->hide();
+    f.stateBar->setPanelText(kAddressPanel, f.Text2[t]->text());
+}
+
+// The previous-page button of the first slot swaps it for the start page, without a reload.
+void PreviousFromFirstPage(Form主页& f) {
+    f.Frame1->show();
+    f.Frame1另加[0]->hide();
+    f.Text原始地址->show();
+    f.Label1[0]->show();
+    f.Command原始按扭->show();
+    f.stateBar->setPanelText(kAddressPanel, f.Tex原主页[1]->text());
+}
+} // namespace
+
 void ReturnToStartPage(Form主页& f) {
     f.Text原始地址->setText(f.Tex原主页[1]->text());
     f.browser->Navigate(f.Text原始地址->text());
@@ -16,6 +65,20 @@ void ReturnToStartPage(Form主页& f) {
     f.Frame1工具->hide();
     f.Combo1->show();
     保存模块::ShowStartPage();
+}
+
+void Comm下页_Click(Form主页& f, int index) {
+    if (index >= 0 && index < kLastSlot)
+        NextPage(f, index);
+    else if (index == kLastSlot)
+        NextFromLastPage(f);
+}
+
+void Comman上页_Click(Form主页& f, int index) {
+    if (index > 0 && index <= kLastSlot)
+        PreviousPage(f, index);
+    else if (index == 0)
+        PreviousFromFirstPage(f);
 }
 
 namespace 保存模块 {

@@ -1,7 +1,17 @@
 #pragma once
 // Moving between the start page and the page slots.
+#include <QString>
+
 class Form主页;
+
+// An address that is exactly this text is not set yet (compared exactly: case, blanks).
+inline const QString kUnsetAddress = QStringLiteral("http://");
+inline const QString kSetAddressFirst = QStringLiteral("请先设置网址，才能正常打开页面");
 
 // The return to the start page: reloads the start page from the home entry and brings it
 // to the front (menu "打开主页", button "主页", and the end of start-up).
 void ReturnToStartPage(Form主页& form);
+
+// The next-page and previous-page buttons of page slot `index` (0 to 50).
+void Comm下页_Click(Form主页& form, int index);
+void Comman上页_Click(Form主页& form, int index);

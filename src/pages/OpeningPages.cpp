@@ -1,3 +1,77 @@
-#include "app/Wiring.h"
+#include "pages/OpeningPages.h"
 
-void WireOpening(Form主页&) {}
+#include "app/MainForm.h"
+#include "app/Wiring.h"
+#include "pages/Navigation.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr double kPulseTallTwips = 500;
+constexpr double kPulseShortTwips = 300;
+constexpr int kOpenForumButton = 8;
+constexpr int kHomeButton = 0;
+
+void SetPulseHeight(Form主页& f, double twips) {
+    platform::SetHeightTwips(f.Com控制按扭[kOpenForumButton], twips);
+    platform::SetHeightTwips(f.Com控制按扭[kHomeButton], twips);
+}
+} // namespace
+
+void OpenForum(Form主页& f) {
+    if (f.Text2[0]->text() == kUnsetAddress) {
+        platform::MsgBox(kFillInAddressFirst);
+        return;
+    }
+    f.Frame1->hide();
+    f.Frame1另加[0]->show();
+    f.Text原始地址->hide();
+    f.Label1[0]->hide();
+    f.Command原始按扭->hide();
+    f.WebBrowser新加[0]->Navigate(f.Text新加[0]->text());
+    f.Frame1工具->hide();
+}
+
+void Command原始按扭_Click(Form主页& f) {
+    f.browser->Navigate(f.Text原始地址->text());
+    f.Command原始按扭->setEnabled(false);
+}
+
+void 打开论坛开关时间_Timer(Form主页& f) {
+    --f.pulseCounter;
+    if (f.pulseCounter == 1) {
+        SetPulseHeight(f, kPulseTallTwips);
+    } else if (f.pulseCounter == 0) {
+        SetPulseHeight(f, kPulseShortTwips);
+        f.pulseCounter = 2;
+    }
+}
+
+namespace 保存模块 {
+
+void OpenAllPages() {
+    Form主页& f = *Form主页::instance();
+    f.browser->Navigate(f.Tex原主页[1]->text());
+    for (int i = 0; i < kPageSlots; ++i)
+        f.WebBrowser新加[i]->Navigate(f.Text新加[i]->text());
+}
+
+} // namespace 保存模块
+
+void WireOpening(Form主页& f) {
+    QObject::connect(f.Text原始地址, &QLineEdit::textChanged, &f,
+                     [&f] { f.Command原始按扭->setEnabled(true); });
+    // Enter runs the go command itself, so it sends the address again even while the go
+    // button is disabled.
+    QObject::connect(f.Text原始地址, &QLineEdit::returnPressed, &f,
+                     [&f] { Command原始按扭_Click(f); });
+    QObject::connect(f.Command原始按扭, &QPushButton::clicked, &f,
+                     [&f] { Command原始按扭_Click(f); });
+    QObject::connect(f.打开论坛开关时间, &QTimer::timeout, &f, [&f] { 打开论坛开关时间_Timer(f); });
+}

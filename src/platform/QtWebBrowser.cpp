@@ -1,70 +1,86 @@
 #include "platform/QtWebBrowser.h"
 
-#include "platform/WebEngineSetup.h"
+#include "platform/EngineAddress.h"
+#include "platform/LoadCount.h"
+#include "platform/Printing.h"
+#include "platform/WebPage.h"
 
 #include <QResizeEvent>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace platform {
+namespace {
+constexpr int kFullProgress = 100; // the engine reports progress in percent
+}
 
-IWebBrowser2* CreateWebBrowser(QWidget* parent) { return new QtWebBrowser(parent); }
+IWebBrowser2* CreateWebBrowser(QWidget* parent) {
+    return new QtWebBrowser(parent);
+}
 
 QtWebBrowser::QtWebBrowser(QWidget* parent) : IWebBrowser2(parent) {}
 
 QWebEngineView* QtWebBrowser::view() {
-    if (view_)
-        return view_;
+    if (view_) return view_;
     view_ = new QWebEngineView(this);
-    view_->setPage(new QWebEnginePage(SharedWebProfile(), view_));
+    auto* page = new WebPage(view_);
+    view_->setPage(page);
     view_->setGeometry(rect());
     connect(view_, &QWebEngineView::loadStarted, this, [this] {
         loading_ = true;
+        CountLoadStarted();
         emit DownloadBegin();
     });
     connect(view_, &QWebEngineView::loadProgress, this,
-            [this](int percent) { emit ProgressChange(percent, 100); });
+            [this](int percent) { emit ProgressChange(percent, kFullProgress); });
+    // Failed loads end here too; the engine shows its own error page for them.
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
         loading_ = false;
+        CountLoadFinished();
         emit DownloadComplete();
     });
+    connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
     view_->show();
     return view_;
 }
 
 void QtWebBrowser::resizeEvent(QResizeEvent* event) {
-    if (view_)
-        view_->setGeometry(QRect(QPoint(0, 0), event->size()));
+    if (view_) view_->setGeometry(QRect(QPoint(0, 0), event->size()));
 }
 
 void QtWebBrowser::Navigate(const QString& url) {
-    view()->setUrl(QUrl::fromUserInput(url));
+    view()->setUrl(EngineUrl(url));
 }
 
 void QtWebBrowser::GoBack() {
-    if (view_)
-        view_->back();
+    if (view_) view_->back();
 }
 
 void QtWebBrowser::GoForward() {
-    if (view_)
-        view_->forward();
+    if (view_) view_->forward();
 }
 
 void QtWebBrowser::Refresh() {
-    if (view_)
-        view_->reload();
+    if (view_) view_->reload();
 }
 
 void QtWebBrowser::Stop() {
-    if (view_)
-        view_->stop();
+    if (view_) view_->stop();
 }
 
-void QtWebBrowser::ExecWB(int, int) {}
+void QtWebBrowser::ExecWB(int command, int) {
+    // Printing an empty control prints the blank page it shows, as the control itself would.
+    if (command == OLECMDID_PRINT)
+        PrintWithDialog(view());
+    else if (command == OLECMDID_PRINTPREVIEW)
+        ShowPrintPreview(view());
+}
 
-bool QtWebBrowser::Busy() const { return loading_; }
+bool QtWebBrowser::Busy() const {
+    return loading_;
+}
 
-QString QtWebBrowser::LocationURL() const { return view_ ? view_->url().toString() : QString(); }
+QString QtWebBrowser::LocationURL() const {
+    return view_ ? view_->url().toString() : QString();
+}
 
 } // namespace platform

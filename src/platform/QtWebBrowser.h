@@ -2,7 +2,6 @@
 #include "platform/WebBrowser.h"
 
 class QWebEngineView;
-class QWebEnginePage;
 
 namespace platform {
 
@@ -10,7 +9,7 @@ namespace platform {
 // window with many browsers starts fast and costs no renderer until a page is loaded.
 class QtWebBrowser : public IWebBrowser2 {
     Q_OBJECT
-public:
+  public:
     explicit QtWebBrowser(QWidget* parent = nullptr);
 
     void Navigate(const QString& url) override;
@@ -26,10 +25,10 @@ public:
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QWebEngineView* view_ = nullptr;
     bool loading_ = false;
 };

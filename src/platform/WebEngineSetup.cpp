@@ -1,10 +1,15 @@
 #include "platform/WebEngineSetup.h"
 
+#include "platform/Downloads.h"
+#include "platform/PopupWindow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <unistd.h>
 
 namespace platform {
@@ -35,13 +40,24 @@ QWebEngineProfile* SharedWebProfile() {
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        // The engine would hand links of schemes it does not know (mailto:, custom
+        // protocols) to the desktop's opener; nothing from a web page reaches it.
+        settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+        QObject::connect(g_profile, &QWebEngineProfile::downloadRequested, g_profile,
+                         &OfferDownload);
     }
     return g_profile;
 }
 
 void ReleaseWebProfile() {
+    for (PopupWindow* popup : PopupWindow::openWindows())
+        delete popup;
     delete g_profile;
     g_profile = nullptr;
+}
+
+QString WebEngineVersion() {
+    return QStringLiteral("Chromium %1").arg(QString::fromLatin1(qWebEngineChromiumVersion()));
 }
 
 } // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 class QWebEngineProfile;
 
 namespace platform {
@@ -10,7 +12,11 @@ void PrepareWebEngine();
 // forum logins survive a restart. Created on first use.
 QWebEngineProfile* SharedWebProfile();
 
-// Deletes the profile after every page is gone, so that cookies reach the disk.
+// Closes the popup windows that pages opened, then deletes the profile after every page is
+// gone, so that cookies reach the disk.
 void ReleaseWebProfile();
+
+// The web engine's version for the about window, e.g. "Chromium 102.0.5005.177".
+QString WebEngineVersion();
 
 } // namespace platform

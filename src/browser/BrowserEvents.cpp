@@ -1,0 +1,41 @@
+#include "browser/BrowserEvents.h"
+
+#include "app/MainForm.h"
+#include "platform/StatusBar.h"
+
+#include <QProgressBar>
+
+namespace {
+constexpr int kStatePanel = 1;
+constexpr int kAddressPanel = 5;
+constexpr int kUnknownProgress = -1;
+} // namespace
+
+void browser_DownloadBegin(Form主页& f) {
+    f.progressBar->setVisible(true);
+    f.stateBar->setPanelText(kStatePanel, kDownloading);
+    f.stateBar->setPanelText(kAddressPanel, f.browser->LocationURL());
+}
+
+void browser_DownloadComplete(Form主页& f) {
+    f.stateBar->setPanelText(kStatePanel, kDownloadDone);
+    f.progressBar->setVisible(false);
+    f.stateBar->setPanelText(kAddressPanel, QString());
+}
+
+void WebBrowser新加_DownloadBegin(Form主页& f, int) {
+    f.progressBar->setVisible(true);
+    f.stateBar->setPanelText(kStatePanel, kDownloading);
+}
+
+void WebBrowser新加_DownloadComplete(Form主页& f, int) {
+    browser_DownloadComplete(f);
+}
+
+void ProgressChange(Form主页& f, int progress, int progressMax) {
+    if (progressMax == 0) return;
+    // The bar counts from 0: a maximum below that is refused and skipped.
+    if (progressMax > 0) f.progressBar->setMaximum(progressMax);
+    // The bar itself refuses a value outside 0..Max and keeps the one it has.
+    if (progress != kUnknownProgress && progress <= progressMax) f.progressBar->setValue(progress);
+}
