@@ -1,0 +1,275 @@
+// Picking a name in the forum combo box shows and loads every page of that name.
+#include "pages/ForumSelection.h"
+#include "platform/MessageBox.h"
+#include "platform/WebEngineSetup.h"
+#include "settings/SaveModule.h"
+#include "support/FormFixture.h"
+#include "support/LoopbackPages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+using Names = QMap<int, QString>;
+const QString kEmptyMessage = QStringLiteral("请设置论坛名称");
+const QString kSetForum = QStringLiteral("set-forum");
+const QString kOtherEntry = QStringLiteral("—");
+
+// The user picks `text` from the combo's list: arrow down onto it, which raises the same
+// activation as a click on the list entry.
+void Pick(QComboBox* combo, const QString& text) {
+    combo->clear();
+    combo->addItems({kOtherEntry, text});
+    combo->setCurrentIndex(0);
+    QTest::keyClick(combo, Qt::Key_Down);
+}
+
+QList<int> VisibleSlots(const Form主页& f) {
+    QList<int> shown;
+    for (int i = 0; i < kPageSlots; ++i)
+        if (!f.Frame1另加[i]->isHidden()) shown << i;
+    return shown;
+}
+
+bool AddressRowHidden(const Form主页& f) {
+    return f.Text原始地址->isHidden() && f.Label1[0]->isHidden() && f.Command原始按扭->isHidden();
+}
+
+bool AddressRowShown(const Form主页& f) {
+    return !f.Text原始地址->isHidden() && !f.Label1[0]->isHidden() &&
+           !f.Command原始按扭->isHidden();
+}
+} // namespace
+
+class ForumSelection : public QObject {
+    Q_OBJECT
+  private slots:
+    void select_data() {
+        QTest::addColumn<QString>("homeName");
+        QTest::addColumn<Names>("names");
+        QTest::addColumn<int>("shownBefore"); // page slot visible before the pick, or -1
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<bool>("homeLoads");
+        QTest::addColumn<QList<int>>("loadedSlots");
+        QTest::addColumn<QList<int>>("visibleAfter");
+        QTest::addColumn<bool>("startPageVisible");
+        QTest::addColumn<QStringList>("events"); // message boxes and set-forum presses
+
+        const QList<int> none;
+        QTest::newRow("empty text")
+            << QStringLiteral("首页") << Names{} << 7 << QString() << false << none << QList<int>{7}
+            << true << QStringList{kEmptyMessage, kSetForum};
+        QTest::newRow("home name")
+            << QStringLiteral("首页") << Names{} << 7 << QStringLiteral("首页") << true << none
+            << none << true << QStringList{};
+        QTest::newRow("forum 0") << QStringLiteral("首页") << Names{} << -1
+                                 << QStringLiteral("我的论坛") << false << QList<int>{0}
+                                 << QList<int>{0} << true << QStringList{};
+        QTest::newRow("forum 11, first of group 2, unset address")
+            << QString() << Names{{11, QStringLiteral("十一")}} << 12 << QStringLiteral("十一")
+            << false << QList<int>{11} << QList<int>{11} << true << QStringList{};
+        QTest::newRow("forum 50") << QString() << Names{{50, QStringLiteral("last")}} << 49
+                                  << QStringLiteral("last") << false << QList<int>{50}
+                                  << QList<int>{50} << true << QStringList{};
+        QTest::newRow("duplicates 3 and 40")
+            << QString() << Names{{3, QStringLiteral("同")}, {40, QStringLiteral("同")}} << -1
+            << QStringLiteral("同") << false << QList<int>{3, 40} << QList<int>{40} << true
+            << QStringList{};
+        QTest::newRow("case differs")
+            << QString() << Names{{5, QStringLiteral("Forum")}} << 6 << QStringLiteral("forum")
+            << false << none << QList<int>{6} << true << QStringList{};
+        QTest::newRow("picked has a trailing blank")
+            << QString() << Names{{5, QStringLiteral("Forum")}} << 6 << QStringLiteral("Forum ")
+            << false << none << QList<int>{6} << true << QStringList{};
+        QTest::newRow("name has a trailing blank")
+            << QStringLiteral("Home ") << Names{{5, QStringLiteral("Forum ")}} << 6
+            << QStringLiteral("Forum") << false << none << QList<int>{6} << true << QStringList{};
+        QTest::newRow("home and forum share a name")
+            << QStringLiteral("同名") << Names{{9, QStringLiteral("同名")}} << 30
+            << QStringLiteral("同名") << true << QList<int>{9} << QList<int>{9} << true
+            << QStringList{};
+        QTest::newRow("shown slot hidden, not stopped")
+            << QString() << Names{{30, QStringLiteral("卅")}} << 20 << QStringLiteral("卅") << false
+            << QList<int>{30} << QList<int>{30} << true << QStringList{};
+    }
+    void select() {
+        QFETCH(QString, homeName);
+        QFETCH(Names, names);
+        QFETCH(int, shownBefore);
+        QFETCH(QString, picked);
+        QFETCH(bool, homeLoads);
+        QFETCH(QList<int>, loadedSlots);
+        QFETCH(QList<int>, visibleAfter);
+        QFETCH(bool, startPageVisible);
+        QFETCH(QStringList, events);
+
+        testenv::FormFixture fx;
+        Form主页& f = fx.form();
+        f.Tex原主页[0]->setText(homeName);
+        for (auto [slot, name] : names.asKeyValueRange())
+            f.Text3[slot]->setText(name);
+        f.Text2[3]->setText(QStringLiteral("http://127.0.0.1/three"));
+        f.Text2[40]->setText(QStringLiteral("http://127.0.0.1/forty"));
+        if (shownBefore >= 0) f.Frame1另加[shownBefore]->show();
+        fx.clearRecords();
+
+        QStringList seen;
+        platform::SetMsgBoxHandlerForTesting([&seen](const QString& text, int, const QString&) {
+            seen << text;
+            return platform::vbOK;
+        });
+        QObject::connect(f.Com控制按扭[1], &QPushButton::clicked, &f,
+                         [&seen] { seen << kSetForum; });
+
+        Pick(f.Combo1, picked);
+
+        QCOMPARE(seen, events);
+        QCOMPARE(fx.startBrowser()->navigations,
+                 homeLoads ? QStringList{f.Tex原主页[1]->text()} : QStringList{});
+        for (int i = 0; i < kPageSlots; ++i) {
+            const QStringList expected =
+                loadedSlots.contains(i) ? QStringList{f.Text新加[i]->text()} : QStringList{};
+            QCOMPARE(fx.slotBrowser(i)->navigations, expected);
+            QVERIFY(!fx.slotBrowser(i)->calls.contains(QStringLiteral("Stop")));
+        }
+        QCOMPARE(VisibleSlots(f), visibleAfter);
+        if (events.isEmpty()) QCOMPARE(!f.Frame1->isHidden(), startPageVisible);
+        const bool matched = homeLoads || !loadedSlots.isEmpty();
+        QVERIFY(matched ? AddressRowHidden(f) : AddressRowShown(f));
+    }
+
+    // A forum match leaves the start page frame and the toolbox panel as they are.
+    void forumMatchLeavesStartPageAndPanel() {
+        testenv::FormFixture fx;
+        Form主页& f = fx.form();
+        f.Frame1->hide();
+        f.Frame1工具->show();
+
+        Pick(f.Combo1, QStringLiteral("我的论坛"));
+
+        QVERIFY(f.Frame1->isHidden());
+        QVERIFY(!f.Frame1工具->isHidden());
+        QCOMPARE(VisibleSlots(f), QList<int>{0});
+    }
+
+    // Finishing an edit of the combo's text selects nothing and adds nothing to the list.
+    void typingSelectsNothing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leaveField"); // true: focus leaves; false: Enter
+        QTest::newRow("exact name, Enter") << QStringLiteral("Forum") << false;
+        QTest::newRow("other case, Enter") << QStringLiteral("forum") << false;
+        QTest::newRow("exact name, focus leaves") << QStringLiteral("Forum") << true;
+        QTest::newRow("other case, focus leaves") << QStringLiteral("FORUM") << true;
+    }
+    void typingSelectsNothing() {
+        QFETCH(QString, typed);
+        QFETCH(bool, leaveField);
+        testenv::FormFixture fx;
+        Form主页& f = fx.form();
+        f.Text3[0]->setText(QStringLiteral("Forum"));
+        f.Text3[1]->setText(QStringLiteral("forum"));
+        f.Combo1->clear();
+        f.Combo1->addItems({kOtherEntry, QStringLiteral("Forum")});
+        f.Combo1->setEditText({});
+        fx.clearRecords();
+
+        QTest::keyClicks(f.Combo1->lineEdit(), typed);
+        if (leaveField) {
+            QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(f.Combo1->lineEdit(), &focusOut);
+        } else {
+            QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_Return);
+        }
+
+        QCOMPARE(f.Combo1->currentText(), typed);
+        QCOMPARE(fx.slotBrowser(0)->navigations, QStringList{});
+        QCOMPARE(fx.slotBrowser(1)->navigations, QStringList{});
+        QCOMPARE(VisibleSlots(f), QList<int>{});
+        QCOMPARE(f.Combo1->count(), 2);
+    }
+
+    void pageGroups_data() {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("1") << 1 << 0 << 10;
+        QTest::newRow("2") << 2 << 11 << 20;
+        QTest::newRow("3") << 3 << 21 << 30;
+        QTest::newRow("4") << 4 << 31 << 40;
+        QTest::newRow("5") << 5 << 41 << 50;
+    }
+    void pageGroups() {
+        QFETCH(int, group);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        testenv::FormFixture fx;
+        Form主页& f = fx.form();
+        for (QGroupBox* frame : f.Frame1另加)
+            frame->show();
+        void (*const hide[])() = {保存模块::HidePageGroup1, 保存模块::HidePageGroup2,
+                                  保存模块::HidePageGroup3, 保存模块::HidePageGroup4,
+                                  保存模块::HidePageGroup5};
+
+        hide[group - 1]();
+
+        for (int i = 0; i < kPageSlots; ++i)
+            QCOMPARE(f.Frame1另加[i]->isHidden(), i >= first && i <= last);
+    }
+
+    // The same picks with the real engine: pages load from a local server; an address edit
+    // afterwards reloads nothing.
+    void realEngineLoadsPickedPages() {
+        testenv::ProgramFolder folder;
+        testenv::MessageBoxes boxes;
+        testenv::LoopbackPages server;
+        Form主页 f;
+        f.Tex原主页[0]->setText(QStringLiteral("首页"));
+        f.Tex原主页[1]->setText(server.url(QStringLiteral("/home")));
+        for (int i = 0; i < kPageSlots; ++i)
+            f.Text2[i]->setText(server.url(QStringLiteral("/forum%1").arg(i)));
+        f.Text3[3]->setText(QStringLiteral("同"));
+        f.Text3[40]->setText(QStringLiteral("同"));
+        保存模块::LayoutPageSlots();
+        保存模块::FillPageSlots();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+        Pick(f.Combo1, QStringLiteral("同"));
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests.contains(QStringLiteral("/forum3")) &&
+                                     server.requests.contains(QStringLiteral("/forum40")),
+                                 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.WebBrowser新加[40]->LocationURL(),
+                                  server.url(QStringLiteral("/forum40")), 20000);
+        QCOMPARE(VisibleSlots(f), QList<int>{40});
+        QVERIFY(f.WebBrowser新加[40]->isVisible());
+
+        Pick(f.Combo1, QStringLiteral("首页"));
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests.contains(QStringLiteral("/home")), 20000);
+        QCOMPARE(VisibleSlots(f), QList<int>{});
+        QVERIFY(f.Frame1->isVisible());
+
+        // Editing forum 40's address changes its stored address and loads nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.WebBrowser新加[40]->Busy(), 20000);
+        const int requestsBefore = server.requests.size();
+        f.Text2[40]->setText(server.url(QStringLiteral("/edited")));
+        QCOMPARE(f.Text新加[40]->text(), server.url(QStringLiteral("/edited")));
+        QTest::qWait(500); // a reload, if any, would reach the server within this time
+        QCOMPARE(server.requests.size(), requestsBefore);
+        QCOMPARE(f.WebBrowser新加[40]->LocationURL(), server.url(QStringLiteral("/forum40")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    platform::PrepareWebEngine();
+    QApplication app(argc, argv);
+    ForumSelection test;
+    const int result = QTest::qExec(&test, argc, argv);
+    platform::ReleaseWebProfile();
+    return result;
+}
+#include "test_forum_selection.moc"
