@@ -1,9 +1,46 @@
-#include "app/Wiring.h"
 #include "app/MainForm.h"
+#include "app/Wiring.h"
+#include "bosskey/HotkeyCapture.h"
 #include "bosskey/HotkeyLock.h"
+#include "bosskey/HotkeyWatch.h"
+#include "platform/VirtualKeys.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Hands every key-down of the capture box to the capture, then lets the box handle the key
+// as usual. Shortcuts of the window's menus are held back while the box has the focus, so
+// that a combination such as F1 or Ctrl+P reaches the capture instead of a menu command.
+class CaptureKeys : public QObject {
+  public:
+    CaptureKeys(Form主页& form) : QObject(form.Text4), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            Text4_KeyDown(form_, platform::VirtualKeyCode(key), platform::ShiftState(key));
+        }
+        return false;
+    }
+
+  private:
+    Form主页& form_;
+};
+
+} // namespace
 
 void WireBossKey(Form主页& f) {
     QObject::connect(f.Check2, &QCheckBox::toggled, &f, [&f] { Check2_Click(f); });
+    f.Text4->installEventFilter(new CaptureKeys(f));
+    QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { Command3_Click(f); });
+    WatchHotkeyMessages(f);
 }

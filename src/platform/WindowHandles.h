@@ -1,0 +1,25 @@
+#pragma once
+// Top-level windows under their handles, and the show operation on a handle.
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+
+// A window's handle: the number the window system knows it by (32 bits on X11).
+using HWND = std::uint32_t;
+
+// ShowWindow commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+
+HWND WindowHandle(QWidget* window);
+// The window with this handle; nullptr when none of ours has it.
+QWidget* WindowFromHandle(HWND handle);
+
+// Hiding withdraws the window from the screen and the taskbar; its place and size are kept
+// for the next show. Returns whether the window existed.
+bool ShowWindow(HWND window, int command);
+
+} // namespace platform
