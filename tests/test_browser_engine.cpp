@@ -1,0 +1,143 @@
+// The browser control on the real web engine: its load signals become the download events,
+// failures show the engine's error page, odd addresses load a blank page, and the commands
+// act on the start page.
+#include "platform/QtWebBrowser.h"
+#include "platform/StatusBar.h"
+#include "support/EngineTest.h"
+#include "support/LocalHttpServer.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+#include <QtTest>
+
+using testenv::TitleOf;
+
+namespace {
+constexpr int kLoadMs = 20000;
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+} // namespace
+
+class BrowserEngine : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadRaisesBeginProgressAndComplete() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/page"), QStringLiteral("A page"));
+        platform::QtWebBrowser browser;
+        QSignalSpy begin(&browser, &platform::IWebBrowser2::DownloadBegin);
+        QSignalSpy progress(&browser, &platform::IWebBrowser2::ProgressChange);
+        QSignalSpy complete(&browser, &platform::IWebBrowser2::DownloadComplete);
+        QVERIFY(!browser.hasView()); // no engine view until the first navigation
+        browser.Navigate(server.url(QStringLiteral("/page")));
+        QVERIFY(complete.wait(kLoadMs));
+        QCOMPARE(begin.size(), 1);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.constLast(), (QList<QVariant>{100, 100}));
+        QCOMPARE(TitleOf(&browser), QStringLiteral("A page"));
+        QCOMPARE(browser.LocationURL(), server.url(QStringLiteral("/page")));
+        QVERIFY(!browser.Busy());
+    }
+
+    void failedLoadShowsTheEnginesErrorPage() {
+        platform::QtWebBrowser browser;
+        QSignalSpy complete(&browser, &platform::IWebBrowser2::DownloadComplete);
+        browser.Navigate(QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort()));
+        QVERIFY(complete.wait(kLoadMs));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testenv::RunScript(browser.view(), QStringLiteral("document.body.innerText"))
+                .contains(QStringLiteral("ERR_CONNECTION_REFUSED")),
+            kLoadMs);
+    }
+
+    // Addresses that name no loadable page give a blank page, never a crash or a stale page.
+    void oddAddressesGiveABlankPage_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("about: blank") << QStringLiteral("about: blank");
+        QTest::newRow("unset marker") << QStringLiteral("http://");
+        QTest::newRow("upper case marker") << QStringLiteral("HTTP://");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << QStringLiteral("   ");
+    }
+    void oddAddressesGiveABlankPage() {
+        QFETCH(QString, address);
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/page"), QStringLiteral("Earlier page"), "Earlier");
+        platform::QtWebBrowser browser;
+        QSignalSpy complete(&browser, &platform::IWebBrowser2::DownloadComplete);
+        browser.Navigate(server.url(QStringLiteral("/page")));
+        QVERIFY(complete.wait(kLoadMs));
+        browser.Navigate(address);
+        QVERIFY(complete.wait(kLoadMs));
+        QCOMPARE(browser.LocationURL(), QStringLiteral("about:blank"));
+        QCOMPARE(testenv::RunScript(browser.view(), QStringLiteral("document.body.innerText")),
+                 QString());
+    }
+
+    void stopOnlyWhileBusyAndBackWithoutHistory() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
+        testenv::LocalHttpServer::Response slow;
+        slow.body = "<title>Slow page</title>";
+        slow.delayMs = 30000;
+        server.serve(QStringLiteral("/slow"), slow);
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        Form主页& f = engine.form();
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.browser->Busy(), kLoadMs);
+        QSignalSpy complete(f.browser, &platform::IWebBrowser2::DownloadComplete);
+        f.stop->trigger(); // idle: nothing
+        f.back->trigger(); // no history: nothing, no error
+        f.Com控制按扭[4]->click();
+        QTest::qWait(200);
+        QCOMPARE(complete.size(), 0);
+        QCOMPARE(TitleOf(f.browser), QStringLiteral("Home page"));
+        QVERIFY(engine.boxes.texts.isEmpty());
+
+        f.browser->Navigate(server.url(QStringLiteral("/slow")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.browser->Busy(), kLoadMs);
+        f.Com控制按扭[5]->click();
+        QVERIFY(complete.wait(kLoadMs));
+        QVERIFY(!f.browser->Busy());
+        QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载完成"));
+    }
+
+    void backForwardRefreshActOnTheStartPageWhileASlotIsInFront() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
+        server.servePage(QStringLiteral("/second"), QStringLiteral("Second page"));
+        server.servePage(QStringLiteral("/forum"), QStringLiteral("Forum page"));
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")),
+                                   {server.url(QStringLiteral("/forum"))});
+        Form主页& f = engine.form();
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        f.browser->Navigate(server.url(QStringLiteral("/second")));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Second page"), kLoadMs);
+        f.Com控制按扭[8]->click(); // slot 0 in front
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page"),
+                                  kLoadMs);
+        f.Com控制按扭[4]->click(); // "后退"
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        f.forward->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Second page"), kLoadMs);
+        const int hits = server.hits(QStringLiteral("/second"));
+        f.refresh->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/second")), hits + 1, kLoadMs);
+        QCOMPARE(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page"));
+        QCOMPARE(server.hits(QStringLiteral("/forum")), 1);
+        QVERIFY(!f.Frame1另加[0]->isHidden());
+    }
+};
+
+PELLORIN_ENGINE_TEST_MAIN(BrowserEngine)
+#include "test_browser_engine.moc"

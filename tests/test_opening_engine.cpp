@@ -1,0 +1,75 @@
+// Opening pages with the real web engine: open all loads the start page and all 51 slots
+// behind the view; the address row loads typed addresses into the start page.
+#include "platform/StatusBar.h"
+#include "support/EngineTest.h"
+#include "support/LocalHttpServer.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using testenv::TitleOf;
+
+namespace {
+constexpr int kLoadMs = 60000;
+}
+
+class OpeningEngine : public QObject {
+    Q_OBJECT
+  private slots:
+    void openAllLoadsEveryPageBehindTheView() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
+        server.servePage(QStringLiteral("/other"), QStringLiteral("Other page"));
+        QStringList forums;
+        for (int i = 0; i < kPageSlots; ++i) {
+            const QString path = QStringLiteral("/forum%1").arg(i);
+            server.servePage(path, QStringLiteral("Forum page %1").arg(i));
+            forums << server.url(path);
+        }
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), forums);
+        Form主页& f = engine.form();
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        // A typed address in the start page, then open all: the start page goes home.
+        f.Text原始地址->setText(server.url(QStringLiteral("/other")));
+        QTest::keyClick(f.Text原始地址, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Other page"), kLoadMs);
+
+        f.Com控制按扭[9]->click();
+        for (int i = 0; i < kPageSlots; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[i]),
+                                      QStringLiteral("Forum page %1").arg(i), kLoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        QVERIFY(!f.Frame1->isHidden());
+        for (QGroupBox* frame : f.Frame1另加)
+            QVERIFY(frame->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(1), QStringLiteral("下载完成"), kLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(f.progressBar->isHidden(), kLoadMs);
+        for (int i = 0; i < kPageSlots; ++i)
+            QCOMPARE(server.hits(QStringLiteral("/forum%1").arg(i)), 1);
+    }
+
+    void goButtonAndEnterLoadTheTypedAddress() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
+        server.servePage(QStringLiteral("/typed"), QStringLiteral("Typed page"));
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        Form主页& f = engine.form();
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        f.Text原始地址->clear();
+        QTest::keyClicks(f.Text原始地址, server.url(QStringLiteral("/typed")));
+        QVERIFY(f.Command原始按扭->isEnabled());
+        QTest::mouseClick(f.Command原始按扭, Qt::LeftButton);
+        QVERIFY(!f.Command原始按扭->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Typed page"), kLoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/typed")), 1, kLoadMs);
+        QTest::keyClick(f.Text原始地址, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/typed")), 2, kLoadMs);
+        QVERIFY(!f.Command原始按扭->isEnabled());
+    }
+};
+
+PELLORIN_ENGINE_TEST_MAIN(OpeningEngine)
+#include "test_opening_engine.moc"
