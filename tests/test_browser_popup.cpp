@@ -1,0 +1,129 @@
+// A page's request for a new window opens the page in a popup window of the program that
+// shares the profile; nothing a page links to ever reaches the desktop's opener.
+#include "platform/PopupWindow.h"
+#include "support/EngineTest.h"
+#include "support/LocalHttpServer.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QWebEngineView>
+#include <QtTest>
+
+using testenv::TitleOf;
+
+namespace {
+constexpr int kLoadMs = 20000;
+
+// Catches whatever is handed to the desktop's opener, for the schemes it is told.
+class OpenerRecorder : public QObject {
+    Q_OBJECT
+  public:
+    explicit OpenerRecorder(const QStringList& schemes) : schemes_(schemes) {
+        for (const QString& scheme : schemes_)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~OpenerRecorder() override {
+        for (const QString& scheme : schemes_)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+  private:
+    QStringList schemes_;
+};
+
+// A page that is one big link, so a click anywhere in the view follows it.
+QString LinkPage(const QString& href, const QString& target) {
+    return QStringLiteral("<a id='link' href='%1' target='%2' style='display:block;"
+                          "position:fixed;left:0;top:0;width:100%;height:100%'>link</a>")
+        .arg(href, target);
+}
+
+// Clicks the middle of the view once the page is laid out and takes input.
+void ClickView(QWebEngineView* view) {
+    QTRY_VERIFY(view->focusProxy());
+    QTRY_COMPARE(testenv::RunScript(view, QStringLiteral("document.readyState")),
+                 QStringLiteral("complete"));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center());
+}
+} // namespace
+
+class BrowserPopup : public QObject {
+    Q_OBJECT
+  private slots:
+    void blankTargetOpensOnePopupWithTheSameCookies() {
+        testenv::LocalHttpServer server;
+        testenv::LocalHttpServer::Response home;
+        home.body = QStringLiteral("<title>Home page</title>%1")
+                        .arg(LinkPage(QStringLiteral("/popup"), QStringLiteral("_blank")))
+                        .toUtf8();
+        home.headers = {{"Set-Cookie", "session=forum-login; Path=/"}};
+        server.serve(QStringLiteral("/home"), home);
+        server.servePage(QStringLiteral("/popup"), QStringLiteral("Popup"),
+                         QStringLiteral("<script>document.title='Popup '+document.cookie;"
+                                        "</script>"));
+        OpenerRecorder opener({QStringLiteral("http"), QStringLiteral("https")});
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        QSignalSpy newWindow(f.browser, &platform::IWebBrowser2::NewWindow2);
+
+        ClickView(testenv::ViewOf(f.browser));
+        QTRY_COMPARE_WITH_TIMEOUT(platform::PopupWindow::openWindows().size(), 1, kLoadMs);
+        platform::PopupWindow* popup = platform::PopupWindow::openWindows().constFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(popup->view()->title(),
+                                  QStringLiteral("Popup session=forum-login"), kLoadMs);
+        QCOMPARE(server.cookieSeen(QStringLiteral("/popup")), QByteArray("session=forum-login"));
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->isWindow());
+        QCOMPARE(newWindow.size(), 1);
+        QCOMPARE(TitleOf(f.browser), QStringLiteral("Home page")); // the start page stays
+        QVERIFY(opener.opened.isEmpty());
+        popup->close();
+        QTRY_VERIFY(platform::PopupWindow::openWindows().isEmpty());
+    }
+
+    // Links a user clicks on a page, in the page or in a new window, to local files or to
+    // schemes the engine does not know.
+    void nothingFromAPageReachesTheOpener_data() {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("file, new window")
+            << QStringLiteral("file:///etc/hostname") << QStringLiteral("_blank");
+        QTest::newRow("file, same page")
+            << QStringLiteral("file:///etc/hostname") << QStringLiteral("_self");
+        QTest::newRow("unknown scheme")
+            << QStringLiteral("pellorin-test:run") << QStringLiteral("_self");
+        QTest::newRow("unknown scheme, new window")
+            << QStringLiteral("pellorin-test:run") << QStringLiteral("_blank");
+        QTest::newRow("mail") << QStringLiteral("mailto:someone@example.org")
+                              << QStringLiteral("_self");
+    }
+    void nothingFromAPageReachesTheOpener() {
+        QFETCH(QString, href);
+        QFETCH(QString, target);
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"),
+                         LinkPage(href, target));
+        OpenerRecorder opener({QStringLiteral("file"), QStringLiteral("pellorin-test"),
+                               QStringLiteral("mailto"), QStringLiteral("http"),
+                               QStringLiteral("https")});
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        ClickView(testenv::ViewOf(f.browser));
+        QTest::qWait(1500); // the engine decides on the link asynchronously
+        QCOMPARE(opener.opened, QList<QUrl>{});
+        for (platform::PopupWindow* popup : platform::PopupWindow::openWindows())
+            delete popup;
+    }
+};
+
+PELLORIN_ENGINE_TEST_MAIN(BrowserPopup)
+#include "test_browser_popup.moc"
