@@ -1,7 +1,6 @@
 #include "platform/QtWebBrowser.h"
 
 #include "platform/EngineAddress.h"
-#include "platform/LoadCount.h"
 #include "platform/Printing.h"
 #include "platform/WebPage.h"
 
@@ -27,7 +26,6 @@ QWebEngineView* QtWebBrowser::view() {
     view_->setGeometry(rect());
     connect(view_, &QWebEngineView::loadStarted, this, [this] {
         loading_ = true;
-        CountLoadStarted();
         emit DownloadBegin();
     });
     connect(view_, &QWebEngineView::loadProgress, this,
@@ -35,7 +33,6 @@ QWebEngineView* QtWebBrowser::view() {
     // Failed loads end here too; the engine shows its own error page for them.
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
         loading_ = false;
-        CountLoadFinished();
         emit DownloadComplete();
     });
     connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
