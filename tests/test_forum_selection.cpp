@@ -1,10 +1,10 @@
 // Picking a name in the forum combo box shows and loads every page of that name.
 #include "pages/ForumSelection.h"
 #include "platform/MessageBox.h"
-#include "platform/WebEngineSetup.h"
 #include "settings/SaveModule.h"
+#include "support/EngineTest.h"
 #include "support/FormFixture.h"
-#include "support/LoopbackPages.h"
+#include "support/LocalHttpServer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -129,6 +129,8 @@ class ForumSelection : public QObject {
         Pick(f.Combo1, picked);
 
         QCOMPARE(seen, events);
+        // The set-forum command brings up the toolbox panel; a selection never touches it.
+        QCOMPARE(!f.Frame1工具->isHidden(), events.contains(kSetForum));
         QCOMPARE(fx.startBrowser()->navigations,
                  homeLoads ? QStringList{f.Tex原主页[1]->text()} : QStringList{});
         for (int i = 0; i < kPageSlots; ++i) {
@@ -224,52 +226,46 @@ class ForumSelection : public QObject {
     // The same picks with the real engine: pages load from a local server; an address edit
     // afterwards reloads nothing.
     void realEngineLoadsPickedPages() {
-        testenv::ProgramFolder folder;
-        testenv::MessageBoxes boxes;
-        testenv::LoopbackPages server;
-        Form主页 f;
-        f.Tex原主页[0]->setText(QStringLiteral("首页"));
-        f.Tex原主页[1]->setText(server.url(QStringLiteral("/home")));
-        for (int i = 0; i < kPageSlots; ++i)
-            f.Text2[i]->setText(server.url(QStringLiteral("/forum%1").arg(i)));
+        testenv::LocalHttpServer server;
+        QStringList forums;
+        for (int i = 0; i < kPageSlots; ++i) {
+            const QString path = QStringLiteral("/forum%1").arg(i);
+            server.servePage(path, path);
+            forums << server.url(path);
+        }
+        server.servePage(QStringLiteral("/home"), QStringLiteral("home"));
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), forums);
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/home")), 1, 20000);
         f.Text3[3]->setText(QStringLiteral("同"));
         f.Text3[40]->setText(QStringLiteral("同"));
-        保存模块::LayoutPageSlots();
-        保存模块::FillPageSlots();
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
 
         Pick(f.Combo1, QStringLiteral("同"));
-        QTRY_VERIFY_WITH_TIMEOUT(server.requests.contains(QStringLiteral("/forum3")) &&
-                                     server.requests.contains(QStringLiteral("/forum40")),
-                                 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.WebBrowser新加[40]->LocationURL(),
-                                  server.url(QStringLiteral("/forum40")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(testenv::TitleOf(f.WebBrowser新加[40]),
+                                  QStringLiteral("/forum40"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(testenv::TitleOf(f.WebBrowser新加[3]), QStringLiteral("/forum3"),
+                                  20000);
         QCOMPARE(VisibleSlots(f), QList<int>{40});
         QVERIFY(f.WebBrowser新加[40]->isVisible());
+        QVERIFY(!f.WebBrowser新加[3]->isVisible());
 
-        Pick(f.Combo1, QStringLiteral("首页"));
-        QTRY_VERIFY_WITH_TIMEOUT(server.requests.contains(QStringLiteral("/home")), 20000);
+        Pick(f.Combo1, QStringLiteral("Home"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/home")), 2, 20000);
         QCOMPARE(VisibleSlots(f), QList<int>{});
-        QVERIFY(f.Frame1->isVisible());
+        QVERIFY(f.browser->isVisible());
 
         // Editing forum 40's address changes its stored address and loads nothing.
         QTRY_VERIFY_WITH_TIMEOUT(!f.WebBrowser新加[40]->Busy(), 20000);
-        const int requestsBefore = server.requests.size();
-        f.Text2[40]->setText(server.url(QStringLiteral("/edited")));
-        QCOMPARE(f.Text新加[40]->text(), server.url(QStringLiteral("/edited")));
+        const QString edited = server.url(QStringLiteral("/edited"));
+        f.Text2[40]->setText(edited);
+        QCOMPARE(f.Text新加[40]->text(), edited);
         QTest::qWait(500); // a reload, if any, would reach the server within this time
-        QCOMPARE(server.requests.size(), requestsBefore);
-        QCOMPARE(f.WebBrowser新加[40]->LocationURL(), server.url(QStringLiteral("/forum40")));
+        QCOMPARE(server.hits(QStringLiteral("/edited")), 0);
+        QCOMPARE(server.hits(QStringLiteral("/forum40")), 1);
+        QCOMPARE(testenv::TitleOf(f.WebBrowser新加[40]), QStringLiteral("/forum40"));
     }
 };
 
-int main(int argc, char* argv[]) {
-    platform::PrepareWebEngine();
-    QApplication app(argc, argv);
-    ForumSelection test;
-    const int result = QTest::qExec(&test, argc, argv);
-    platform::ReleaseWebProfile();
-    return result;
-}
+PELLORIN_ENGINE_TEST_MAIN(ForumSelection)
 #include "test_forum_selection.moc"
