@@ -55,7 +55,9 @@ QString ProgramRun::waitForWindow(const QString& title, int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
         const QString ids = RunTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    // --all: by default xdotool matches any one condition.
+                                    {QStringLiteral("search"), QStringLiteral("--all"),
+                                     QStringLiteral("--onlyvisible"),
                                      QStringLiteral("--pid"), QString::number(pid()),
                                      QStringLiteral("--name"),
                                      QStringLiteral("^%1$").arg(title)});

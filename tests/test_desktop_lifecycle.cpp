@@ -1,0 +1,180 @@
+// The real program on the display: a close request through the window manager saves both
+// settings files and leaves the program running out of sight; a second copy asks whether
+// to end the running one, and each answer does what it says. Runs in a process namespace
+// of its own, so that answering Yes can only ever end the copies this test started.
+#include "support/ProcessNamespace.h"
+#include "support/ProgramRun.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+constexpr int kForumListLines = 110;
+constexpr int kComboListLines = 52;
+constexpr int kExitMs = 20000;
+const QString kQuestionTitle = QStringLiteral("关闭");
+const QString kAppTitle = QStringLiteral("Pellorin");
+
+// A forum list whose every line differs from the window's design values.
+QByteArray StoredForumList() {
+    QByteArray bytes;
+    for (int line = 1; line <= kForumListLines; ++line) {
+        if (line == 109) // the hotkey-locked flag: start-up keeps only "1"
+            bytes += "1";
+        else if (line % 2 == 0)
+            bytes += "http://127.0.0.1:9/" + QByteArray::number(line);
+        else
+            bytes += QStringLiteral("论坛 %1").arg(line).toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Presses and releases a key in the window once it has the keyboard focus, as a user
+// would. Not xdotool's --window: a key that closes the box would have its release sent to
+// a window that is gone, and xdotool then leaves the key held down on the display.
+bool Answer(const QString& window, const QString& key) {
+    QDeadlineTimer deadline(kExitMs);
+    while (testenv::RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) !=
+           window) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DesktopLifecycle : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display");
+        QVERIFY(!qEnvironmentVariableIsEmpty("PELLORIN_EXE"));
+        // The files are compared byte for byte in UTF-8.
+        qputenv("LC_ALL", "C.UTF-8");
+    }
+
+    void closeRequestSavesAndKeepsRunning() {
+        testenv::ProgramRun run;
+        const QByteArray stored = StoredForumList();
+        {
+            QFile file(run.file(QStringLiteral("web.ini")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        QVERIFY(run.start());
+        const QString window = run.waitForMainWindow();
+        QVERIFY(!window.isEmpty());
+        QTRY_VERIFY(testenv::ProgramRun::isViewable(window));
+
+        QVERIFY(testenv::ProgramRun::requestClose(window));
+
+        // What start-up read comes back unchanged, and the names fill wang.dat.
+        QTRY_COMPARE_WITH_TIMEOUT(ReadAll(run.file(QStringLiteral("wang.dat"))).count("\r\n"),
+                                  kComboListLines, kExitMs);
+        QCOMPARE(ReadAll(run.file(QStringLiteral("web.ini"))), stored);
+        const QList<QByteArray> lines = stored.split('\n');
+        QByteArray names = lines[0] + '\n';
+        for (int i = 0; i < 51; ++i)
+            names += lines[2 + 2 * i] + '\n';
+        QCOMPARE(ReadAll(run.file(QStringLiteral("wang.dat"))), names);
+        QTRY_VERIFY(!testenv::ProgramRun::isViewable(window));
+        QVERIFY(run.running());
+    }
+
+    void firstCloseWritesBothFiles() {
+        testenv::ProgramRun run;
+        QVERIFY(run.start());
+        const QString window = run.waitForMainWindow();
+        QVERIFY(!window.isEmpty());
+        QVERIFY(!QFile::exists(run.file(QStringLiteral("web.ini"))));
+
+        QVERIFY(testenv::ProgramRun::requestClose(window));
+
+        QTRY_COMPARE_WITH_TIMEOUT(ReadAll(run.file(QStringLiteral("wang.dat"))).count("\r\n"),
+                                  kComboListLines, kExitMs);
+        const QByteArray forumList = ReadAll(run.file(QStringLiteral("web.ini")));
+        QCOMPARE(forumList.count("\r\n"), kForumListLines);
+        QVERIFY(forumList.endsWith("\r\n"));
+        QCOMPARE(forumList.split('\n')[2], QStringLiteral("我的论坛\r").toUtf8());
+        QTRY_VERIFY(!testenv::ProgramRun::isViewable(window));
+        QVERIFY(run.running());
+    }
+
+    void secondCopyAnsweredNo() {
+        testenv::ProgramRun first;
+        QVERIFY(first.start());
+        QVERIFY(!first.waitForMainWindow().isEmpty());
+
+        testenv::ProgramRun second;
+        second.shareHomeWith(first);
+        QVERIFY(second.start());
+        const QString question = second.waitForWindow(kQuestionTitle);
+        QVERIFY(!question.isEmpty());
+        QVERIFY(Answer(question, QStringLiteral("n")));
+
+        QVERIFY(second.process().waitForFinished(kExitMs));
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY(first.running());
+        QVERIFY(!first.waitForMainWindow(1000).isEmpty());
+    }
+
+    void secondCopyAnsweredYes() {
+        testenv::ProgramRun first;
+        QVERIFY(first.start());
+        QVERIFY(!first.waitForMainWindow().isEmpty());
+
+        testenv::ProgramRun second;
+        second.shareHomeWith(first);
+        QVERIFY(second.start());
+        const QString question = second.waitForWindow(kQuestionTitle);
+        QVERIFY(!question.isEmpty());
+        QVERIFY(Answer(question, QStringLiteral("y")));
+
+        // The earlier copy, first in the process list, is ended.
+        QVERIFY(first.process().waitForFinished(kExitMs));
+        QCOMPARE(first.process().exitStatus(), QProcess::CrashExit);
+        // Before the main window exists, the only window titled "Pellorin" is the box.
+        const QString reopen = second.waitForWindow(kAppTitle);
+        QVERIFY(!reopen.isEmpty());
+        qDebug() << reopen << testenv::RunTool("xwininfo", {"-id", reopen});
+        QVERIFY(Answer(reopen, QStringLiteral("Return")));
+        QString mainWindow;
+        QTRY_VERIFY_WITH_TIMEOUT((mainWindow = second.waitForMainWindow(1000)) != reopen &&
+                                     !mainWindow.isEmpty(),
+                                 kExitMs);
+        QVERIFY(second.running());
+
+        // The copy that went on holds the instance lock now: a third copy asks again.
+        testenv::ProgramRun third;
+        third.shareHomeWith(first);
+        QVERIFY(third.start());
+        const QString again = third.waitForWindow(kQuestionTitle);
+        QVERIFY(!again.isEmpty());
+        QVERIFY(Answer(again, QStringLiteral("n")));
+        QVERIFY(third.process().waitForFinished(kExitMs));
+        QVERIFY(second.running());
+    }
+};
+
+int main(int argc, char** argv) {
+    testenv::RunInOwnProcessNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    DesktopLifecycle test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_desktop_lifecycle.moc"
