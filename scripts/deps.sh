@@ -12,6 +12,8 @@ packages=(
     fonts-wqy-microhei xvfb xauth openbox trayer
     # desktop tests: synthetic input and window-manager requests, locales for code pages
     xdotool wmctrl x11-utils x11-xkb-utils locales
+    # tests that end processes by name run in a process namespace of their own (unshare)
+    util-linux
 )
 
 missing=()

@@ -74,17 +74,17 @@ QByteArray CrLfLines(const QStringList& lines) {
     return bytes;
 }
 
-// The per-user value, kept where the program reads it: [settings] text=... in
-// Pellorin/Pellorin.ini of the user's configuration folder.
+// The per-user value, written as a user would into the file the program reads:
+// [settings] text=... in Pellorin/Pellorin.ini of the user's configuration folder.
 void SetPerUserValue(const QString& value) {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pellorin"),
-                    QStringLiteral("Pellorin"));
-    QVERIFY(store.fileName().endsWith(QStringLiteral("/Pellorin/Pellorin.ini")));
-    if (value.isNull())
-        store.remove(QStringLiteral("settings/text"));
-    else
-        store.setValue(QStringLiteral("settings/text"), value);
-    store.sync();
+    const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                   QStringLiteral("Pellorin"), QStringLiteral("Pellorin"))
+                             .fileName();
+    QVERIFY(path.endsWith(QStringLiteral("/Pellorin/Pellorin.ini")));
+    QFile::remove(path);
+    if (value.isNull()) return;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    testenv::WriteFile(path, "[settings]\ntext=" + value.toUtf8() + "\n");
 }
 
 // Root passes every permission check through two capabilities; without them in its
@@ -220,14 +220,15 @@ class SettingsFiles : public QObject {
     }
 
     void firstRunWithoutFiles() {
-        SetPerUserValue(QStringLiteral("家园"));
+        // A comma is part of the text, not a list separator.
+        SetPerUserValue(QStringLiteral("家园,首页"));
         testenv::FormFixture fx(false);
         Form主页& f = fx.form();
         QVERIFY(f.Form_Load());
 
-        QCOMPARE(f.Tex原主页[0]->text(), QStringLiteral("家园"));
-        QCOMPARE(f.Frame1->title(), QStringLiteral("家园"));
-        QCOMPARE(f.Combo1->currentText(), QStringLiteral("家园"));
+        QCOMPARE(f.Tex原主页[0]->text(), QStringLiteral("家园,首页"));
+        QCOMPARE(f.Frame1->title(), QStringLiteral("家园,首页"));
+        QCOMPARE(f.Combo1->currentText(), QStringLiteral("家园,首页"));
         QCOMPARE(f.Combo1->count(), 0);
         QCOMPARE(f.Text3[0]->text(), QStringLiteral("我的论坛"));
         QCOMPARE(f.Text2[0]->text(), kDefaultForumAddress);

@@ -14,10 +14,11 @@ int main(int argc, char* argv[]) {
     int code = 0;
     {
         auto form = std::make_unique<Form主页>();
-        if (!form->Form_Load())
-            return 0;
-        form->show();
-        code = QApplication::exec();
+        // A second copy whose user answered No ends here, before it shows anything.
+        if (form->Form_Load()) {
+            form->show();
+            code = QApplication::exec();
+        }
     }
     platform::ReleaseWebProfile();
     return code;
