@@ -1,0 +1,93 @@
+// Another X client for the desktop tests: maps a window that can take the keyboard focus
+// and, when asked, grabs a key combination on the root window before anyone else does.
+//
+//   x11_test_client [--title TITLE] [--grab|--grab-unlocked KEYSYM MODIFIERS]
+//
+// MODIFIERS is a "+"-separated list of ctrl, shift and alt. --grab holds the combination
+// under every Num Lock and Caps Lock state, --grab-unlocked only with both locks off.
+// Prints "grabbed" or "refused" for the grab, then "ready"; afterwards one "pressed" line
+// per press of the grabbed combination. Runs until killed.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool g_refused = false;
+
+int RecordRefusal(Display*, XErrorEvent* error) {
+    if (error->error_code == BadAccess) g_refused = true;
+    return 0;
+}
+
+unsigned ModifiersOf(const std::string& names) {
+    unsigned mask = 0;
+    if (names.find("ctrl") != std::string::npos) mask |= ControlMask;
+    if (names.find("shift") != std::string::npos) mask |= ShiftMask;
+    if (names.find("alt") != std::string::npos) mask |= Mod1Mask;
+    return mask;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const char* title = nullptr;
+    const char* keysymName = nullptr;
+    std::string modifierNames;
+    bool everyLockState = true;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--title") && i + 1 < argc)
+            title = argv[++i];
+        else if ((!std::strcmp(argv[i], "--grab") || !std::strcmp(argv[i], "--grab-unlocked")) &&
+                 i + 2 < argc) {
+            everyLockState = !std::strcmp(argv[i], "--grab");
+            keysymName = argv[++i];
+            modifierNames = argv[++i];
+        }
+    }
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::puts("no display");
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+
+    KeyCode keycode = 0;
+    unsigned modifiers = 0;
+    if (keysymName) {
+        keycode = XKeysymToKeycode(display, XStringToKeysym(keysymName));
+        modifiers = ModifiersOf(modifierNames);
+        XSetErrorHandler(RecordRefusal);
+        for (unsigned locks :
+             {0u, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)})
+            if (locks == 0 || everyLockState)
+                XGrabKey(display, keycode, modifiers | locks, root, False, GrabModeAsync,
+                         GrabModeAsync);
+        XSync(display, False);
+        std::puts(g_refused ? "refused" : "grabbed");
+    }
+
+    if (title) {
+        const Window window =
+            XCreateSimpleWindow(display, root, 40, 40, 200, 120, 0, 0, WhitePixel(display, 0));
+        XStoreName(display, window, title);
+        XSelectInput(display, window, KeyPressMask);
+        XMapWindow(display, window);
+    }
+    XSync(display, False);
+    std::puts("ready");
+    std::fflush(stdout);
+
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == KeyPress && event.xkey.keycode == keycode &&
+            (event.xkey.state & (ControlMask | ShiftMask | Mod1Mask)) == modifiers) {
+            std::puts("pressed");
+            std::fflush(stdout);
+        }
+    }
+}

@@ -1,0 +1,130 @@
+#include "support/DesktopInput.h"
+
+#include "support/ProgramRun.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace testenv {
+
+namespace {
+
+// One window line of "xwininfo -tree": id, name, class, size and absolute place.
+const QRegularExpression kTreeLine(QString::fromLatin1(
+    R"re((0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)): \(([^)]*)\)\s+(\d+)x(\d+)[+-]\d+[+-]\d+\s+\+(-?\d+)\+(-?\d+))re"));
+
+QString TrayPanelTree() {
+    const QString root =
+        RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    for (const QString& line : root.split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral("(\"panel\" \"trayer\")"))) continue;
+        const auto match = kTreeLine.match(line);
+        if (match.hasMatch())
+            return RunTool(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-tree"), QStringLiteral("-id"), match.captured(1)});
+    }
+    return {};
+}
+
+} // namespace
+
+void WriteLoopbackForumList(const QString& path, bool openToolbox) {
+    QList<QByteArray> lines;
+    lines << "Home"
+          << "http://127.0.0.1:9/";
+    for (int i = 0; i < 51; ++i)
+        lines << QByteArray() << "http://";
+    lines << QByteArray() << (openToolbox ? "1" : "0") << "0"
+          << "0"
+          << "1" << QByteArray();
+    lines << "not part of the forum list";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(lines.join("\r\n") + "\r\n");
+}
+
+bool Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
+TrayIcon FindTrayIcon(const QString& title) {
+    for (const QString& line : TrayPanelTree().split(QLatin1Char('\n'))) {
+        const auto match = kTreeLine.match(line);
+        // Only an icon the tray host has mapped in its place can be clicked.
+        if (match.hasMatch() && match.captured(2) == title &&
+            ProgramRun::isViewable(match.captured(1))) {
+            const QRect area(match.captured(6).toInt(), match.captured(7).toInt(),
+                             match.captured(4).toInt(), match.captured(5).toInt());
+            return {match.captured(1), area.center()};
+        }
+    }
+    return {};
+}
+
+int ProgramTrayIcons() {
+    return int(TrayPanelTree().count(QStringLiteral("(\"Pellorin\" \"Pellorin\")")));
+}
+
+QStringList PopupWindows(qint64 pid, const QStringList& except) {
+    QStringList popups;
+    const QString ids = RunTool(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--pid"), QString::number(pid)});
+    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString hex = QStringLiteral("0x%1").arg(id.toULongLong(), 0, 16);
+        if (except.contains(id) || except.contains(hex)) continue;
+        const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        if (info.contains(QStringLiteral("Override Redirect State: yes"))) popups.append(id);
+    }
+    return popups;
+}
+
+bool ManagedByWindowManager(const QString& windowId) {
+    const QString clients = RunTool(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
+    const quint64 wanted = windowId.toULongLong(nullptr, 0);
+    for (const QString& line : clients.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.section(QLatin1Char(' '), 0, 0).toULongLong(nullptr, 16) == wanted) return true;
+    return false;
+}
+
+QRect WindowGeometry(const QString& windowId) {
+    const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+    auto value = [&info](const char* label) {
+        const QRegularExpression pattern(QString::fromLatin1(label) +
+                                         QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height")};
+}
+
+QPoint FindColour(const QColor& colour) {
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!import.waitForFinished(20000)) return {};
+    const QImage screen = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    // Runs of at least this many pixels belong to a painted area, not to a stray pixel
+    // of some antialiased edge.
+    constexpr int kMinimumRun = 20;
+    const QRgb wanted = colour.rgb() & 0xffffff;
+    QRect found;
+    for (int y = 0; y < screen.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x <= screen.width(); ++x) {
+            if (x < screen.width() && (screen.pixel(x, y) & 0xffffff) == wanted) {
+                ++run;
+                continue;
+            }
+            if (run >= kMinimumRun) found |= QRect(x - run, y, run, 1);
+            run = 0;
+        }
+    }
+    return found.isNull() ? QPoint() : found.center();
+}
+
+} // namespace testenv

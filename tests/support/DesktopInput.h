@@ -1,0 +1,44 @@
+#pragma once
+// What the desktop tests see and do on the display besides running the program: the tray
+// host's icons, popup windows, colours on the screen, and synthetic input through XTEST
+// (xdotool), which reaches grabs and the focused client as real input does.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace testenv {
+
+// Writes web.ini into the program's folder before a run: the start page goes to a closed
+// port on the loopback address (no other address is ever contacted), the forums are unset,
+// the toolbox panel opens at start when asked, and the boss key is locked with no name.
+// One line more than the program reads follows, so a saved file can be told from this one.
+void WriteLoopbackForumList(const QString& path, bool openToolbox);
+constexpr int kForumListLines = 110;
+
+// Runs xdotool; true when it succeeded.
+bool Xdotool(const QStringList& arguments);
+
+// An icon embedded and shown in the tray host (trayer), found by the title of its window.
+struct TrayIcon {
+    QString id; // empty when there is no such icon
+    QPoint centre;
+};
+TrayIcon FindTrayIcon(const QString& title);
+// How many icons of the program (window class "Pellorin") the tray host holds.
+int ProgramTrayIcons();
+
+// Visible override-redirect windows (popup menus) of the process, other than `except`.
+QStringList PopupWindows(qint64 pid, const QStringList& except = {});
+
+// Whether the window manager lists the window among its clients (taskbar entries).
+bool ManagedByWindowManager(const QString& windowId);
+
+// The window's place and size on the screen.
+QRect WindowGeometry(const QString& windowId);
+
+// The centre of the screen area painted exactly in this colour; null when none is.
+QPoint FindColour(const QColor& colour);
+
+} // namespace testenv
