@@ -3,6 +3,7 @@
 #include "settings/DefaultAddresses.h"
 #include "settings/SaveModule.h"
 #include "settings/SettingsFiles.h"
+#include "support/FilePermissions.h"
 #include "support/FormFixture.h"
 
 #include <QApplication>
@@ -17,9 +18,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -86,27 +85,6 @@ void SetPerUserValue(const QString& value) {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     testenv::WriteFile(path, "[settings]\ntext=" + value.toUtf8() + "\n");
 }
-
-// Root passes every permission check through two capabilities; without them in its
-// effective set it meets file permissions like any user. Restored on destruction.
-class FilePermissionsApplyToRoot {
-  public:
-    FilePermissionsApplyToRoot() {
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        active_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~FilePermissionsApplyToRoot() {
-        if (active_) syscall(SYS_capset, &header_, saved_);
-    }
-
-  private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
 
 // The child process of interruptedSaveLeavesWholeFile: saves two different forum lists
 // in turn until it is killed.
@@ -350,7 +328,7 @@ class SettingsFiles : public QObject {
         }
 
         {
-            FilePermissionsApplyToRoot asAnyUser;
+            testenv::FilePermissionsApplyToRoot asAnyUser;
             QVERIFY(fx.form().Form_Load());
             fx.form().close();
             fx.form().close();

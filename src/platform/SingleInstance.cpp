@@ -17,7 +17,11 @@ bool AnotherInstanceRunning() {
     lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Pellorin.lock"));
     // A lock left by a process that no longer runs is taken over.
     lock->setStaleLockTime(0);
-    return !lock->tryLock(0);
+    if (lock->tryLock(0))
+        return false;
+    // Only a lock held by a running copy counts. A folder where no lock can be made says
+    // nothing about other copies; taking it for one would end this copy at every start.
+    return lock->error() == QLockFile::LockFailedError;
 }
 
 } // namespace platform
