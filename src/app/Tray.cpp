@@ -6,6 +6,7 @@
 #include "platform/WindowHandles.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <cstring>
@@ -57,6 +58,26 @@ void Form_MouseMove(Form主页& f, std::uint32_t mouseMessage) {
         f.文件名->popup(QCursor::pos());
 }
 
+// A window hidden in the tray has been withdrawn from the window manager, which may then
+// drop its minimised state; the window system reports that as a change to the normal state.
+// It is no restore: the window stays minimised, and its icon stays, until a command shows it.
+class KeepHiddenMinimised : public QObject {
+  public:
+    explicit KeepHiddenMinimised(Form主页& form) : QObject(&form), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange || !event->spontaneous() ||
+            form_.isVisible() || form_.windowState() & Qt::WindowMinimized)
+            return false;
+        form_.setWindowState(form_.windowState() | Qt::WindowMinimized);
+        return true;
+    }
+
+  private:
+    Form主页& form_;
+};
+
 void ShowNormal(Form主页& f) {
     f.setWindowState(Qt::WindowNoState);
     f.show();
@@ -65,6 +86,7 @@ void ShowNormal(Form主页& f) {
 } // namespace
 
 void WireTray(Form主页& f) {
+    f.installEventFilter(new KeepHiddenMinimised(f));
     QObject::connect(f.显示窗口, &QAction::triggered, &f, [&f] { ShowNormal(f); });
     QObject::connect(f.论坛设置, &QAction::triggered, &f, [&f] {
         f.Com控制按扭[1]->click();
