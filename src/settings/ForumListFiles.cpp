@@ -5,9 +5,13 @@
 #include "settings/SaveModule.h"
 #include "settings/SettingsFiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QSet>
+#include <QTimer>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,13 +36,32 @@ std::vector<QLineEdit*> ForumListCells(Form主页& f) {
 // stored forum list is not replaced by the design values the window fell back to.
 bool g_keepUnreadableForumList = false;
 
-void ReportSaveFailureOnce(const QString& path) {
-    static bool reported = false;
-    if (reported)
+// Files that could not be written since they were last written: a lasting fault (a
+// read-only folder) is told once, not at every close; a later success makes a new failure
+// worth telling again.
+QSet<QString> g_toldUnwritable;
+// Failures not told yet. The close path saves both files in a row; whatever failed there is
+// told in one box once it has finished.
+QStringList g_untold;
+
+void TellUnwritable() {
+    const QStringList paths = std::exchange(g_untold, {});
+    QStringList shown;
+    for (const QString& path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    platform::MsgBox(
+        QStringLiteral("无法写入 %1，原文件保持不变。").arg(shown.join(QStringLiteral("、"))));
+}
+
+void WriteOrTell(const QString& path, const QStringList& lines) {
+    if (settings::WriteLines(path, lines)) {
+        g_toldUnwritable.remove(path);
         return;
-    reported = true;
-    platform::MsgBox(QStringLiteral("无法写入 %1，原文件保持不变。")
-                         .arg(QDir::toNativeSeparators(path)));
+    }
+    if (g_toldUnwritable.contains(path)) return;
+    g_toldUnwritable.insert(path);
+    g_untold.append(path);
+    if (g_untold.size() == 1) QTimer::singleShot(0, qApp, &TellUnwritable);
 }
 
 } // namespace
@@ -48,13 +71,11 @@ namespace 保存模块 {
 void LoadForumList() {
     Form主页& f = *Form主页::instance();
     g_keepUnreadableForumList = false;
-    f.Tex原主页[0]->setText(
-        platform::GetSetting(QStringLiteral("Pellorin"), QStringLiteral("settings"),
-                             QStringLiteral("text")));
+    f.Tex原主页[0]->setText(platform::GetSetting(
+        QStringLiteral("Pellorin"), QStringLiteral("settings"), QStringLiteral("text")));
 
     const QString path = settings::ForumListPath();
-    if (!settings::SettingsFileExists(path))
-        return;
+    if (!settings::SettingsFileExists(path)) return;
     const std::optional<QStringList> lines = settings::ReadLines(path);
     if (!lines) {
         g_keepUnreadableForumList = true;
@@ -70,25 +91,20 @@ void LoadForumList() {
 void LoadComboList() {
     Form主页& f = *Form主页::instance();
     const QString path = settings::ComboListPath();
-    if (!settings::SettingsFileExists(path))
-        return;
+    if (!settings::SettingsFileExists(path)) return;
     const std::optional<QStringList> lines = settings::ReadLines(path);
-    if (!lines)
-        return;
+    if (!lines) return;
     const QString shown = f.Combo1->currentText();
     f.Combo1->addItems(*lines);
     f.Combo1->setEditText(shown);
 }
 
 void SaveForumList() {
-    if (g_keepUnreadableForumList)
-        return;
+    if (g_keepUnreadableForumList) return;
     QStringList lines;
     for (QLineEdit* cell : ForumListCells(*Form主页::instance()))
         lines.append(cell->text());
-    const QString path = settings::ForumListPath();
-    if (!settings::WriteLines(path, lines))
-        ReportSaveFailureOnce(path);
+    WriteOrTell(settings::ForumListPath(), lines);
 }
 
 void SaveComboList() {
@@ -96,9 +112,7 @@ void SaveComboList() {
     QStringList lines = {f.Tex原主页[0]->text()};
     for (int i = 0; i < kPageSlots; ++i)
         lines.append(f.Text3[i]->text());
-    const QString path = settings::ComboListPath();
-    if (!settings::WriteLines(path, lines))
-        ReportSaveFailureOnce(path);
+    WriteOrTell(settings::ComboListPath(), lines);
 }
 
 } // namespace 保存模块
