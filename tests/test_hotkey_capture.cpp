@@ -35,7 +35,7 @@ class RecordedRegistrations {
 
 enum class Stop { Cleared, Raised, Untouched };
 
-// One web.ini of 110 lines: the design's forum list with the lock flag and the key name.
+// A web.ini of 110 lines: unset forums, the lock flag and the key name.
 QByteArray ForumListWith(const QByteArray& lockFlag, const QByteArray& keyName) {
     QList<QByteArray> lines(110, QByteArray("http://"));
     lines[108] = lockFlag; // Text3(55)
