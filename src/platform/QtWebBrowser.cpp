@@ -1,5 +1,6 @@
 #include "platform/QtWebBrowser.h"
 
+#include "platform/CrashNotice.h"
 #include "platform/EngineAddress.h"
 #include "platform/Printing.h"
 #include "platform/WebPage.h"
@@ -25,6 +26,7 @@ QWebEngineView* QtWebBrowser::view() {
     view_->setPage(page);
     view_->setGeometry(rect());
     connect(view_, &QWebEngineView::loadStarted, this, [this] {
+        if (crashNotice_) crashNotice_->hide();
         loading_ = true;
         emit DownloadBegin();
     });
@@ -36,8 +38,17 @@ QWebEngineView* QtWebBrowser::view() {
         emit DownloadComplete();
     });
     connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
+            });
     view_->show();
     return view_;
+}
+
+void QtWebBrowser::RenderProcessDied() {
+    if (!crashNotice_) crashNotice_ = new CrashNotice(this);
+    crashNotice_->showOverPage();
 }
 
 void QtWebBrowser::resizeEvent(QResizeEvent* event) {

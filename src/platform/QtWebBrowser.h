@@ -5,6 +5,8 @@ class QWebEngineView;
 
 namespace platform {
 
+class CrashNotice;
+
 // The browser control on Qt WebEngine. The engine view is made on first use, so that a
 // window with many browsers starts fast and costs no renderer until a page is loaded.
 class QtWebBrowser : public IWebBrowser2 {
@@ -29,7 +31,11 @@ class QtWebBrowser : public IWebBrowser2 {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // A page's renderer process died: say so over the dead page until the next load.
+    void RenderProcessDied();
+
     QWebEngineView* view_ = nullptr;
+    CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
 };
 
