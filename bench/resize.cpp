@@ -1,6 +1,7 @@
 // The cost of one proportional resize over the whole main window, with a web page loaded
-// in every browser. Prints the median of many ResizeForm calls in microseconds, alone and
-// with the repaint that follows. With --drag it also drives a window-manager resize of the
+// in every browser. Prints the median of many ResizeForm calls in microseconds, alone, with
+// the engine view's resize that follows on the next turn of the event loop, and with the
+// repaint. With --drag it also drives a window-manager resize of the
 // window with xdotool, as a mouse drag on the border does, and reports how long the event
 // loop was ever kept busy: a stall over one 60 Hz frame (16.7 ms) is a dropped frame.
 //
@@ -63,7 +64,7 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
 void MeasureResizeForm(Form主页& f, const char* view) {
     f.inner->removeEventFilter(&f);
     const QSize design = f.inner->size();
-    std::vector<double> alone, aloneCpu, withPaint;
+    std::vector<double> alone, aloneCpu, withView, withPaint;
     QElapsedTimer clock;
     for (int step = 1; step <= kSteps; ++step) {
         f.inner->resize(DragSize(step, design));
@@ -72,16 +73,22 @@ void MeasureResizeForm(Form主页& f, const char* view) {
         f.resizer()->ResizeForm(f.inner);
         alone.push_back(clock.nsecsElapsed() / 1000.0);
         aloneCpu.push_back(ThreadMicroseconds() - cpu);
+        // The engine views take their new sizes when the event loop turns.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        withView.push_back(clock.nsecsElapsed() / 1000.0);
         f.repaint();
         withPaint.push_back(clock.nsecsElapsed() / 1000.0);
     }
     f.inner->resize(design);
     f.resizer()->ResizeForm(f.inner);
     f.inner->installEventFilter(&f);
-    const Figures a = Summarise(alone), c = Summarise(aloneCpu), p = Summarise(withPaint);
+    const Figures a = Summarise(alone), c = Summarise(aloneCpu), v = Summarise(withView),
+                  p = Summarise(withPaint);
     std::printf("%-14s ResizeForm: median %.0f us, p90 %.0f us, max %.0f us (thread CPU: "
                 "median %.0f us, p90 %.0f us)\n",
                 view, a.median, a.p90, a.max, c.median, c.p90);
+    std::printf("%-14s ResizeForm + engine view resize: median %.0f us, p90 %.0f us, max %.0f us\n",
+                view, v.median, v.p90, v.max);
     std::printf("%-14s ResizeForm + repaint: median %.0f us, p90 %.0f us, max %.0f us\n", view,
                 p.median, p.p90, p.max);
 }

@@ -51,8 +51,18 @@ void QtWebBrowser::RenderProcessDied() {
     crashNotice_->showOverPage();
 }
 
-void QtWebBrowser::resizeEvent(QResizeEvent* event) {
-    if (view_) view_->setGeometry(QRect(QPoint(0, 0), event->size()));
+void QtWebBrowser::resizeEvent(QResizeEvent*) {
+    // Resizing the engine's view costs about a millisecond, and a window resize moves every
+    // control at once, sometimes several times in one go: the view takes this control's
+    // size once, when the event loop next turns.
+    if (!view_ || viewResizePending_) return;
+    viewResizePending_ = true;
+    QMetaObject::invokeMethod(this, &QtWebBrowser::fitViewToControl, Qt::QueuedConnection);
+}
+
+void QtWebBrowser::fitViewToControl() {
+    viewResizePending_ = false;
+    if (view_) view_->setGeometry(rect());
 }
 
 void QtWebBrowser::Navigate(const QString& url) {

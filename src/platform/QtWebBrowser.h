@@ -28,15 +28,18 @@ class QtWebBrowser : public IWebBrowser2 {
     bool hasView() const { return view_ != nullptr; }
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent*) override;
 
   private:
     // A page's renderer process died: say so over the dead page until the next load.
     void RenderProcessDied();
+    // The engine view takes this control's size; see resizeEvent.
+    void fitViewToControl();
 
     QWebEngineView* view_ = nullptr;
     CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
+    bool viewResizePending_ = false;
 };
 
 } // namespace platform
