@@ -6,6 +6,7 @@
 #include "support/DesktopInput.h"
 #include "support/ProgramRun.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
 
 using namespace testenv;
@@ -82,8 +83,16 @@ bool FocusOther() {
         RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
                                             QStringLiteral("^%1$").arg(kOtherTitle)});
     if (id.isEmpty()) return false;
-    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
-    return RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) == id;
+    // The window manager may take a while to hand over the focus on a busy machine: ask
+    // again until it has.
+    QDeadlineTimer deadline(10000);
+    do {
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+        if (RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) == id)
+            return true;
+        QTest::qWait(200);
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 bool Press(const QString& keys) {

@@ -209,7 +209,7 @@ class SettingsFiles : public QObject {
         QCOMPARE(f.Combo1->currentText(), QStringLiteral("家园,首页"));
         QCOMPARE(f.Combo1->count(), 0);
         QCOMPARE(f.Text3[0]->text(), QStringLiteral("我的论坛"));
-        QCOMPARE(f.Text2[0]->text(), kDefaultForumAddress);
+        QCOMPARE(f.Text2[0]->text(), DefaultForumAddress());
         QCOMPARE(f.Frame1另加[0]->title(), QStringLiteral("我的论坛"));
         for (int i = 1; i < kPageSlots; ++i) {
             QCOMPARE(f.Text3[i]->text(), QString());

@@ -65,7 +65,8 @@ void BuildToolbox(Form主页& f) {
     }
 
     f.Tex原主页[0] = design::TextBox(panel, Element("Tex原主页", 0), {}, {600, 480, 1455, 270});
-    f.Tex原主页[1] = design::TextBox(panel, Element("Tex原主页", 1), kDefaultForumAddress,
+    const QString defaultAddress = DefaultForumAddress();
+    f.Tex原主页[1] = design::TextBox(panel, Element("Tex原主页", 1), defaultAddress,
                                      {2160, 480, 3255, 270});
     for (int i = 0; i < kPageSlots; ++i) {
         const int row = i + 2;
@@ -75,7 +76,7 @@ void BuildToolbox(Form主页& f) {
                                      i == 0 ? QStringLiteral("我的论坛") : QString(),
                                      {left ? 480.0 : 5640.0, top, 1600, 230});
         f.Text2[i] = design::TextBox(panel, Element("Text2", i),
-                                     i == 0 ? kDefaultForumAddress : kUnsetAddress,
+                                     i == 0 ? defaultAddress : kUnsetAddress,
                                      {left ? 2160.0 : 7320.0, top, 3000, 230});
     }
 

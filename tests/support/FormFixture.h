@@ -12,7 +12,7 @@ namespace testenv {
 class FormFixture {
 public:
     // `load`: run the start-up sequence as the program does before showing the window.
-    explicit FormFixture(bool load = true, int yesNoAnswer = 6);
+    explicit FormFixture(bool load = true, int yesNoAnswer = 7);
     ~FormFixture();
 
     Form主页& form() { return *form_; }

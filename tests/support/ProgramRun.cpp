@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace testenv {
@@ -31,17 +32,25 @@ ProgramRun::~ProgramRun() {
 bool ProgramRun::start() {
     const QString source = qEnvironmentVariable("PELLORIN_EXE");
     const QString target = file(QStringLiteral("Pellorin"));
-    if (!QFile::exists(target) && !QFile::copy(source, target))
-        return false;
+    if (!QFile::exists(target) && !QFile::copy(source, target)) return false;
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                             "XDG_CACHE_HOME"}) {
+    for (const char* name :
+         {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
         const QString dir = home_ + QLatin1Char('/') + QString::fromLatin1(name).toLower();
         QDir().mkpath(dir);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QString::fromLatin1(name), dir);
+    }
+    // A first run would load the built-in web site as its start page; tests stay on this
+    // machine, so unless a test set its own per-user values the default is the blank page.
+    const QString config =
+        env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Pellorin/Pellorin.ini");
+    if (!QFile::exists(config)) {
+        QDir().mkpath(QFileInfo(config).path());
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) file.write("[settings]\ndefaultAddress=about:blank\n");
     }
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QDir::tempPath());
@@ -57,14 +66,11 @@ QString ProgramRun::waitForWindow(const QString& title, int ms) {
         const QString ids = RunTool(QStringLiteral("xdotool"),
                                     // --all: by default xdotool matches any one condition.
                                     {QStringLiteral("search"), QStringLiteral("--all"),
-                                     QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(pid()),
-                                     QStringLiteral("--name"),
+                                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(pid()), QStringLiteral("--name"),
                                      QStringLiteral("^%1$").arg(title)});
-        if (!ids.isEmpty())
-            return ids.split(QLatin1Char('\n')).constLast();
-        if (!running())
-            return {};
+        if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).constLast();
+        if (!running()) return {};
         QThread::msleep(100);
     }
     return {};
@@ -75,8 +81,7 @@ QString ProgramRun::waitForMainWindow(int ms) {
 }
 
 bool ProgramRun::isViewable(const QString& windowId) {
-    const QString info =
-        RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+    const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
     return info.contains(QStringLiteral("Map State: IsViewable"));
 }
 

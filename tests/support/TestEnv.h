@@ -23,7 +23,7 @@ private:
 
 // Records every message box and answers it with `answer` (vbOK for OK-only boxes).
 struct MessageBoxes {
-    explicit MessageBoxes(int yesNoAnswer = 6);
+    explicit MessageBoxes(int yesNoAnswer = 7);
     ~MessageBoxes();
     QStringList texts;
     QStringList titles;
