@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the one long-lived object. It owns every control of the program; the
 // texts, captions and visibility of those controls are the program's whole state.
+#include "platform/NotifyIcon.h"
 #include "platform/WebBrowser.h"
 
 #include <QMainWindow>
@@ -22,13 +23,13 @@ class StatusBar;
 }
 class resize;
 
-constexpr int kPageSlots = 51;      // page slots 0 to 50
-constexpr int kSettingsCells = 56;  // Text3(0) to Text3(55)
+constexpr int kPageSlots = 51;     // page slots 0 to 50
+constexpr int kSettingsCells = 56; // Text3(0) to Text3(55)
 
 // No Q_OBJECT here: moc reads only ASCII class names, and the window needs no signals of
 // its own (its handlers are connected as functions).
 class Form主页 : public QMainWindow {
-public:
+  public:
     explicit Form主页(platform::BrowserFactory makeBrowser = platform::CreateWebBrowser);
     ~Form主页() override;
 
@@ -97,8 +98,13 @@ public:
     QTimer* 打开论坛开关时间 = nullptr;
     int pulseCounter = 0;
 
-    // Set to end every running boss-key watch.
+    // The notification-icon record: all zero until the first minimise.
+    platform::NOTIFYICONDATA trayRecord{};
+
+    // Set to end every running boss-key watch; `activeWatches` counts the watches started
+    // since it was last raised.
     bool watchStop = false;
+    int activeWatches = 0;
 
     // The process the process tool last matched.
     uint32_t matchedProcessId = 0;
@@ -107,12 +113,12 @@ public:
     // The proportional-resize object, made on first use.
     ::resize* resizer();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Form_Initialize();
     void Form_Unload();
     void Form_Resize();

@@ -15,21 +15,6 @@ namespace {
 
 const QString kMinimisedTip = QStringLiteral("Orvane");
 const QString kCloseTip = QStringLiteral("System Tray Example");
-const QString kRecordName = QStringLiteral("TrayRecord");
-
-// The window's notification-icon record: all zero until the first minimise, refilled
-// before each add and reused unchanged for the removal.
-class TrayRecord : public QObject {
-  public:
-    explicit TrayRecord(QObject* parent) : QObject(parent) { setObjectName(kRecordName); }
-    platform::NOTIFYICONDATA nid;
-};
-
-platform::NOTIFYICONDATA& RecordOf(Form主页& f) {
-    if (auto* record = f.findChild<QObject*>(kRecordName, Qt::FindDirectChildrenOnly))
-        return static_cast<TrayRecord*>(record)->nid;
-    return (new TrayRecord(&f))->nid;
-}
 
 // The tip field: the text, a NUL, then spaces to the end of the field.
 void WriteTip(platform::NOTIFYICONDATA& nid, const QString& tip) {
@@ -40,7 +25,7 @@ void WriteTip(platform::NOTIFYICONDATA& nid, const QString& tip) {
 }
 
 platform::NOTIFYICONDATA& FillTrayRecord(Form主页& f, const QString& tip) {
-    platform::NOTIFYICONDATA& nid = RecordOf(f);
+    platform::NOTIFYICONDATA& nid = f.trayRecord;
     const std::uint32_t icon = platform::IconHandle(f.windowIcon());
     nid.cbSize = sizeof nid;
     nid.hWnd = platform::WindowHandle(&f);
@@ -93,7 +78,7 @@ void WireTray(Form主页& f) {
         ShowNormal(f);
     });
     QObject::connect(f.退出程序, &QAction::triggered, &f, [&f] {
-        platform::Shell_NotifyIconA(platform::NIM_DELETE, RecordOf(f));
+        platform::Shell_NotifyIconA(platform::NIM_DELETE, f.trayRecord);
         platform::EndProgram();
     });
     QObject::connect(&platform::NotifyIconMessages(), &platform::NotifyIconMessageQueue::message,
@@ -113,7 +98,7 @@ void TrayOnResize(Form主页& f) {
             platform::ShowWindow(platform::WindowHandle(&f), platform::SW_HIDE);
     }
     if (!(f.windowState() & Qt::WindowMinimized))
-        platform::Shell_NotifyIconA(platform::NIM_DELETE, RecordOf(f));
+        platform::Shell_NotifyIconA(platform::NIM_DELETE, f.trayRecord);
 }
 
 void TrayOnCloseRequest(Form主页& f) {
