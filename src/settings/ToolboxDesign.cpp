@@ -2,6 +2,7 @@
 
 #include "app/Design.h"
 #include "app/MainForm.h"
+#include "pages/Navigation.h"
 #include "settings/DefaultAddresses.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@ namespace {
 const QColor kPanelColour(128, 255, 128);
 const QColor kCaptureBoxColour(192, 192, 255);
 const QColor kLockBoxColour(128, 255, 128);
-const QString kUnsetAddress = QStringLiteral("http://");
 
 // Row labels "1：" to "52：" take these elements of the label array, in row order.
 int RowLabelIndex(int row) {
