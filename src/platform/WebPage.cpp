@@ -16,4 +16,10 @@ QWebEnginePage* WebPage::createWindow(WebWindowType) {
     return popup->page();
 }
 
+void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                       const QString&) {
+    // Dropped: by default the engine prints them to the program's error output with the
+    // page's address, and they carry whatever the page knows (addresses, cookies, typed text).
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// A web page of the program: every page shares the one profile, and a page's request for
-// a new window opens the requested page in a popup window of the program.
+// A web page of the program: every page shares the one profile, a page's request for a new
+// window opens the requested page in a popup window of the program, and what a page writes
+// to its console goes nowhere.
 #include <QWebEnginePage>
 
 namespace platform {
@@ -16,6 +17,8 @@ class WebPage : public QWebEnginePage {
 
   protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int lineNumber, const QString& sourceID) override;
 };
 
 } // namespace platform
