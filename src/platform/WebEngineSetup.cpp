@@ -67,7 +67,7 @@ void PrepareWebEngine() {
     // a graphics card (software OpenGL) every resize of a visible page took 100 ms instead
     // of 15. Without OpenGL in the window system the engine composes its pages in software
     // too; pages that need WebGL go without it. A user who sets either value chooses
-    // otherwise (QT_XCB_GL_INTEGRATION=xcb_glx and QT_QUICK_BACKEND=opengl bring it back).
+    // otherwise (QT_XCB_GL_INTEGRATION=xcb_glx and QT_QUICK_BACKEND=rhi bring it back).
     Remember(g_glIntegration);
     if (!g_glIntegration.wasSet) qputenv(g_glIntegration.name, "none");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
