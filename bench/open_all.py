@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
-"""Figures of "打开全部网页": 52 forum-like pages (50-200 KB with images and scripts), each on
-its own 127.0.0.1 port. Pellorin shows the first as its start page and has the other 51 as its
+"""Figures of "打开全部网页": 52 forum-like pages (50-200 KB with images and scripts), each a
+site of its own: its own loopback address, 127.0.0.1 to 127.0.0.52 (SAME_SITE=1: all on
+127.0.0.1, a port each). Pellorin shows the first as its start page and has the other 51 as its
 forums; the button is pressed with a real mouse click (xdotool). Measured: the time from the
 click until every page has raised its load event, and the memory then (PSS summed from /proc
 over the program and all its processes). The peer: Debian's headless Chromium opening the same
 52 pages as tabs through its DevTools endpoint, same figures. Median of RUNS runs (default 5).
+Each run also lists the processes by kind (count and MiB PSS) and the anonymous part of the
+PSS: the rest is the shared libraries' pages, whose PSS goes down while other programs on the
+machine map the same libraries (the run says how many do). PEER=0 leaves Chromium out when
+trying engine switches, which Pellorin takes from QTWEBENGINE_CHROMIUM_FLAGS.
 
 Each page reports its load event to its own server (/loaded), so both browsers are measured
 the same way and neither needs instrumentation.
 
     bench/open_all.sh [path/to/Pellorin]      (needs DISPLAY, xdotool and chromium)
 """
+import collections
 import os
 import random
 import shutil
@@ -28,6 +34,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 PAGES = 52
 RUNS = int(os.environ.get("RUNS", "5"))
+PEER = os.environ.get("PEER", "1") != "0"  # PEER=0 leaves Chromium out, for quick trials
+SAME_SITE = os.environ.get("SAME_SITE", "0") == "1"
 LOAD_TIMEOUT = 180
 SETTLE = 1.0  # seconds after the last load before memory is read
 
@@ -110,9 +118,13 @@ class Site:
             def log_message(self, *args):
                 pass
 
-        self.server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        # Forums live on sites of their own, and the engine gives an IP address's pages one
+        # site whatever the port; so each page has its own loopback address (all of
+        # 127.0.0.0/8 is the loopback interface). SAME_SITE=1 puts them all on 127.0.0.1.
+        host = "127.0.0.1" if SAME_SITE else f"127.0.0.{index + 1}"
+        self.server = ThreadingHTTPServer((host, 0), Handler)
         self.port = self.server.server_address[1]
-        self.url = f"http://127.0.0.1:{self.port}/"
+        self.url = f"http://{host}:{self.port}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
     def size(self):
@@ -151,15 +163,91 @@ def tree(root):
     return found
 
 
-def pss_kib(root):
-    total = 0
-    for pid in tree(root):
+def kind_of(pid):
+    """A process's kind: the engine's --type= switch (zygote, gpu-process, utility, ...),
+    else its command name (the program itself, or Chromium's browser process). Renderers
+    forked by a zygote keep its command line; they are told apart by their zygote parent."""
+    def switch_type(process):
         try:
-            with open(f"/proc/{pid}/smaps_rollup") as rollup:
-                total += next(int(line.split()[1]) for line in rollup if line.startswith("Pss:"))
-        except (OSError, StopIteration):
+            with open(f"/proc/{process}/cmdline", "rb") as cmdline:
+                # Chromium rewrites its helpers' command lines as one text with spaces.
+                for argument in cmdline.read().replace(b"\0", b" ").split():
+                    if argument.startswith(b"--type="):
+                        return argument[len(b"--type="):].decode()
+        except OSError:
             pass
-    return total, len(tree(root))
+        return None
+
+    kind = switch_type(pid)
+    try:
+        if kind == "zygote":
+            with open(f"/proc/{pid}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            return "renderer" if switch_type(parent) == "zygote" else kind
+        if kind:
+            return kind
+        with open(f"/proc/{pid}/comm") as comm:
+            return comm.read().strip()
+    except OSError:
+        return "?"
+
+
+def rollup_kib(pid, *fields):
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        values = dict(line.split()[:2] for line in rollup if line.split()[0].endswith(":"))
+    return [int(values.get(f"{field}:", 0)) for field in fields]
+
+
+def largest_file(pid):
+    """The file that makes up most of the process's memory (the engine's library)."""
+    sizes, current = {}, None
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            parts = line.split()
+            if not parts[0].endswith(":"):
+                current = parts[5] if len(parts) > 5 and parts[5].startswith("/") else None
+            elif parts[0] == "Rss:" and current:
+                sizes[current] = sizes.get(current, 0) + int(parts[1])
+    return max(sizes, key=sizes.get) if sizes else None
+
+
+def foreign_sharers(root, processes):
+    """Processes outside the tree that map the tree's largest file: they take a share of its
+    pages, so the tree's PSS reads lower while they run."""
+    path, count = largest_file(root), 0
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) not in processes:
+            try:
+                with open(f"/proc/{entry}/maps") as maps:
+                    count += any(path in line for line in maps)
+            except OSError:
+                pass
+    return count
+
+
+def memory(root):
+    """PSS in KiB summed over the process tree, the anonymous part of it (which no process
+    outside the tree shares), the number of processes, per kind of process its count and PSS,
+    and how many processes outside the tree share its largest file."""
+    total, anon, kinds, processes = 0, 0, {}, tree(root)
+    for pid in processes:
+        try:
+            pss, pss_anon = rollup_kib(pid, "Pss", "Pss_Anon")
+        except OSError:
+            continue
+        total += pss
+        anon += pss_anon
+        count, sum_kib = kinds.get(kind_of(pid), (0, 0))
+        kinds[kind_of(pid)] = (count + 1, sum_kib + pss)
+    return Memory(total, anon, len(processes), kinds, foreign_sharers(root, processes))
+
+
+Memory = collections.namedtuple("Memory", "pss anon processes kinds sharers")
+
+
+def kinds_text(kinds):
+    return ", ".join(f"{name} {count}x {kib / 1024:.0f}"
+                     for name, (count, kib) in sorted(kinds.items(), key=lambda k: -k[1][1]))
 
 # ---------------------------------------------------------------- Pellorin
 
@@ -168,11 +256,13 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 
-def web_ini(home, forums):
+def web_ini(home, forums, open_toolbox=False):
     lines = ["Home", home]
     for i, url in enumerate(forums):
         lines += [f"Forum {i}", url]
-    lines += ["", "", "0", "0", "1", ""]  # settings cells 52, 51, 53, 54, 55; boss key
+    # Settings cells 52, 51 (open the toolbox panel at start), 53, 54, 55 (boss key locked);
+    # then the boss key's name.
+    lines += ["", "1" if open_toolbox else "", "0", "0", "1", ""]
     return "\r\n".join(lines) + "\r\n"
 
 
@@ -181,55 +271,71 @@ OPEN_ALL_CENTRE_X = 5040 + 1335 / 2      # twips: "打开全部网页" in the bu
 BUTTON_Y_TWIPS = 150                     # inside the button, whatever the pulse does
 
 
-def run_pellorin(exe, sites):
-    work = tempfile.mkdtemp(prefix="open-all-")
-    try:
+class Program:
+    """Pellorin run from a fresh copy in a temporary folder with private per-user folders,
+    its forum list the given sites (the first is the start page)."""
+
+    def __init__(self, exe, sites, open_toolbox=False):
+        self.work = tempfile.mkdtemp(prefix="pellorin-bench-")
         env = dict(os.environ)
         for name in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
-            path = os.path.join(work, name.lower())
+            path = os.path.join(self.work, name.lower())
             os.makedirs(path, mode=0o700)
             env[name] = path
-        os.makedirs(os.path.join(work, "bin"))
-        program = os.path.join(work, "bin", "Pellorin")
+        os.makedirs(os.path.join(self.work, "bin"))
+        program = os.path.join(self.work, "bin", "Pellorin")
         shutil.copy(exe, program)
-        with open(os.path.join(work, "bin", "web.ini"), "w", newline="") as ini:
-            ini.write(web_ini(sites[0].url, [s.url for s in sites[1:]]))
-        started = time.monotonic()
-        process = subprocess.Popen([program], env=env, cwd=work, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        with open(os.path.join(self.work, "bin", "web.ini"), "w", newline="") as ini:
+            ini.write(web_ini(sites[0].url, [s.url for s in sites[1:]], open_toolbox))
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([program], env=env, cwd=self.work,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pid = self.process.pid
+        self.window = ""
+        while not self.window:
+            if self.process.poll() is not None or time.monotonic() - self.started > 60:
+                self.close()
+                sys.exit("Pellorin did not show its window")
+            self.window = xdotool("search", "--onlyvisible", "--pid", str(self.pid),
+                                  "--name", "^Pellorin$").split("\n")[-1]
+            time.sleep(0.05)
+
+    def click_open_all(self):
+        """Clicks "打开全部网页" with the mouse; returns the moment of the click."""
+        geometry = dict(line.split("=") for line in
+                        xdotool("getwindowgeometry", "--shell", self.window).split("\n"))
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        px_per_twip = width / INNER_WIDTH
+        menu_bar = height - round(INNER_HEIGHT * px_per_twip)
+        x = round(OPEN_ALL_CENTRE_X * px_per_twip)
+        y = menu_bar + round(BUTTON_Y_TWIPS * px_per_twip)
+        xdotool("mousemove", "--window", self.window, str(x), str(y))
+        clicked = time.monotonic()
+        xdotool("click", "1")
+        return clicked
+
+    def close(self):
+        self.process.terminate()
         try:
-            window = ""
-            while not window:
-                if process.poll() is not None or time.monotonic() - started > 60:
-                    sys.exit("Pellorin did not show its window")
-                window = xdotool("search", "--onlyvisible", "--pid", str(process.pid),
-                                 "--name", "^Pellorin$").split("\n")[-1]
-                time.sleep(0.05)
-            wait_loaded(sites[:1], started, "Pellorin's start page")
-            time.sleep(SETTLE)
-            geometry = dict(line.split("=") for line in
-                            xdotool("getwindowgeometry", "--shell", window).split("\n"))
-            width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-            px_per_twip = width / INNER_WIDTH
-            menu_bar = height - round(INNER_HEIGHT * px_per_twip)
-            x = round(OPEN_ALL_CENTRE_X * px_per_twip)
-            y = menu_bar + round(BUTTON_Y_TWIPS * px_per_twip)
-            xdotool("mousemove", "--window", window, str(x), str(y))
-            clicked = time.monotonic()
-            xdotool("click", "1")
-            done = wait_loaded(sites, clicked, "Pellorin")
-            time.sleep(SETTLE)
-            pss, processes = pss_kib(process.pid)
-            return done - clicked, pss, processes
-        finally:
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def run_pellorin(exe, sites):
+    program = Program(exe, sites)
+    try:
+        wait_loaded(sites[:1], program.started, "Pellorin's start page")
+        time.sleep(SETTLE)
+        clicked = program.click_open_all()
+        done = wait_loaded(sites, clicked, "Pellorin")
+        time.sleep(SETTLE)
+        return done - clicked, memory(program.pid)
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        program.close()
+
 
 # ---------------------------------------------------------------- Chromium
 
@@ -267,8 +373,7 @@ def run_chromium(chromium, sites):
             urllib.request.urlopen(request, timeout=10).read()
         done = wait_loaded(sites, opened, "chromium")
         time.sleep(SETTLE)
-        pss, processes = pss_kib(process.pid)
-        return done - opened, pss, processes
+        return done - opened, memory(process.pid)
     finally:
         process.terminate()
         try:
@@ -288,25 +393,35 @@ def main():
         sys.exit("DISPLAY is not set: start scripts/xsession.sh first")
     sites = [Site(i) for i in range(PAGES)]
     sizes = sorted(site.size() for site in sites)
-    print(f"{PAGES} pages on 127.0.0.1, one port each, {sizes[0] // 1024}-{sizes[-1] // 1024} KB "
+    where = "127.0.0.1, one port each" if SAME_SITE else "127.0.0.1 to 127.0.0.52, a site each"
+    print(f"{PAGES} pages on {where}, {sizes[0] // 1024}-{sizes[-1] // 1024} KB "
           f"per page; median of {RUNS} runs")
-    results = {"Pellorin": [], "Chromium": []}
+    if os.environ.get("QTWEBENGINE_CHROMIUM_FLAGS"):
+        print(f"Pellorin runs with QTWEBENGINE_CHROMIUM_FLAGS={os.environ['QTWEBENGINE_CHROMIUM_FLAGS']}")
+    results = {"Pellorin": []}
+    if PEER:
+        results["Chromium"] = []
     for run in range(RUNS):
         results["Pellorin"].append(run_pellorin(exe, sites))
-        results["Chromium"].append(run_chromium(chromium, sites))
+        if PEER:
+            results["Chromium"].append(run_chromium(chromium, sites))
         for name, rows in results.items():
-            seconds, pss, processes = rows[-1]
-            print(f"  run {run + 1} {name:9}: {seconds:6.2f} s  {pss / 1024:7.1f} MiB PSS  "
-                  f"({processes} processes)", flush=True)
-    medians = {name: (statistics.median(r[0] for r in rows), statistics.median(r[1] for r in rows))
+            seconds, m = rows[-1]
+            shared = f"; {m.sharers} other processes share its largest file" if m.sharers else ""
+            print(f"  run {run + 1} {name:9}: {seconds:6.2f} s  {m.pss / 1024:7.1f} MiB PSS, "
+                  f"{m.anon / 1024:6.1f} MiB of it anonymous  ({m.processes} processes: "
+                  f"{kinds_text(m.kinds)}{shared})", flush=True)
+    medians = {name: [statistics.median(value) for value in
+                      zip(*((seconds, m.pss, m.anon) for seconds, m in rows))]
                for name, rows in results.items()}
-    for name, (seconds, pss) in medians.items():
+    for name, (seconds, pss, anon) in medians.items():
         print(f"{name:9} open all: {seconds:6.2f} s until all {PAGES} loaded, "
-              f"{pss / 1024:7.1f} MiB PSS")
-    ps, pm = medians["Pellorin"]
-    cs, cm = medians["Chromium"]
-    print(f"Pellorin / Chromium: time {ps / cs:.2f}, memory {pm / cm:.2f}")
-
+              f"{pss / 1024:7.1f} MiB PSS ({anon / 1024:.1f} MiB anonymous)")
+    if PEER:
+        ps, pm, pa = medians["Pellorin"]
+        cs, cm, ca = medians["Chromium"]
+        print(f"Pellorin / Chromium: time {ps / cs:.2f}, memory {pm / cm:.2f} "
+              f"(anonymous {pa / ca:.2f})")
 
 if __name__ == "__main__":
     main()
