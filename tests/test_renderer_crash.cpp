@@ -98,8 +98,8 @@ class RendererCrash : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(ShowsCrashNotice(victim), kLoadMs);
         QCOMPARE(CrashNoticeOf(victim)->text(), platform::kPageCrashedText);
         QCOMPARE(CrashNoticeOf(victim)->size(), victim->size());
-        // A load the dead renderer took with it is over.
-        QVERIFY(!victim->Busy());
+        // A load the dead renderer took with it ends (the engine reports it as failed).
+        QTRY_VERIFY_WITH_TIMEOUT(!victim->Busy(), kLoadMs);
         QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(1), QStringLiteral("下载完成"), kLoadMs);
         QVERIFY(f.progressBar->isHidden());
 
