@@ -174,8 +174,16 @@ class DesktopPrivateData : public QObject {
         QTest::qWait(1000); // whatever the engine would print about the new page
 
         // The exit command ends the program; the profile is written out on the way.
-        QVERIFY(testenv::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
-        QTRY_VERIFY_WITH_TIMEOUT(run.process().state() == QProcess::NotRunning, kWaitMs);
+        // On a busy machine a key can reach the window before it has the focus again: a user
+        // would press once more.
+        for (int attempt = 0; attempt < 2 && run.process().state() != QProcess::NotRunning;
+             ++attempt) {
+            QVERIFY(testenv::Xdotool(
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+            QVERIFY(testenv::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+            run.process().waitForFinished(kWaitMs);
+        }
+        QCOMPARE(run.process().state(), QProcess::NotRunning);
         QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
 
         const QByteArray output =
