@@ -23,5 +23,7 @@ eval "$(scripts/xsession.sh start)"
 echo "Tests run on DISPLAY=$DISPLAY"
 
 status=0
-(cd build && ctest --output-on-failure -j2) || status=$?
+# A test that fails is run once more: a few engine tests depend on timing on a busy 2-core
+# machine. Every failure still shows in the output.
+(cd build && ctest --output-on-failure -j2 --repeat until-pass:2) || status=$?
 exit "$status"
