@@ -5,6 +5,7 @@
 #include "settings/SettingsFiles.h"
 #include "support/FilePermissions.h"
 #include "support/FormFixture.h"
+#include "support/ForumListLayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,37 +24,15 @@
 
 namespace {
 
-constexpr int kForumListLines = 110;
-constexpr int kComboListLines = 52;
 constexpr const char* kSaveLoopArgument = "--save-forever";
 constexpr int kInterruptedSaves = 40;
 constexpr int kLongLine = 4000; // long lines make a save take long enough to be cut short
-
-// The cells of web.ini in line order, as the file's layout gives them.
-std::vector<QLineEdit*> ForumListCells(Form主页& f) {
-    std::vector<QLineEdit*> cells = {f.Tex原主页[0], f.Tex原主页[1]};
-    for (int i = 0; i < kPageSlots; ++i) {
-        cells.push_back(f.Text3[i]);
-        cells.push_back(f.Text2[i]);
-    }
-    for (int cell : {52, 51, 53, 54, 55})
-        cells.push_back(f.Text3[cell]);
-    cells.push_back(f.Text4);
-    return cells;
-}
-
-QStringList CellTexts(Form主页& f) {
-    QStringList texts;
-    for (QLineEdit* cell : ForumListCells(f))
-        texts.append(cell->text());
-    return texts;
-}
 
 // 110 texts that differ from each other and from every design value: spaces at both ends
 // kept, Chinese names, one empty cell.
 QStringList DistinctTexts() {
     QStringList texts;
-    for (int line = 1; line <= kForumListLines; ++line) {
+    for (int line = 1; line <= testenv::kForumListLines; ++line) {
         if (line == 60)
             texts.append(QString());
         else if (line == 109) // the hotkey-locked flag: start-up keeps only "1"
@@ -90,7 +69,7 @@ void SetPerUserValue(const QString& value) {
 // in turn until it is killed.
 int SaveForever(const QString& path) {
     QStringList first, second;
-    for (int line = 0; line < kForumListLines; ++line) {
+    for (int line = 0; line < testenv::kForumListLines; ++line) {
         first.append(QString(kLongLine, QLatin1Char('a' + line % 26)));
         second.append(QString(kLongLine, QLatin1Char('A' + line % 26)));
     }
@@ -125,24 +104,24 @@ class SettingsFiles : public QObject {
         QByteArray forumList, comboList;
         {
             testenv::FormFixture fx(false);
-            const std::vector<QLineEdit*> cells = ForumListCells(fx.form());
-            for (int line = 0; line < kForumListLines; ++line)
+            const std::vector<QLineEdit*> cells = testenv::ForumListCells(fx.form());
+            for (int line = 0; line < testenv::kForumListLines; ++line)
                 cells[line]->setText(texts[line]);
             保存模块::SaveForumList();
             保存模块::SaveComboList();
             forumList = testenv::ReadFile(fx.folder.file(QStringLiteral("web.ini")));
             comboList = testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat")));
         }
-        QCOMPARE(forumList.count("\r\n"), kForumListLines);
+        QCOMPARE(forumList.count("\r\n"), testenv::kForumListLines);
         QCOMPARE(forumList, CrLfLines(texts));
-        QCOMPARE(comboList.count("\r\n"), kComboListLines);
+        QCOMPARE(comboList.count("\r\n"), testenv::kComboListLines);
         QCOMPARE(comboList, CrLfLines(comboEntries));
 
         testenv::FormFixture fx(false);
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), forumList);
         testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), comboList);
         QVERIFY(fx.form().Form_Load());
-        QCOMPARE(CellTexts(fx.form()), texts);
+        QCOMPARE(testenv::ForumListTexts(fx.form()), texts);
         QStringList loadedEntries;
         for (int i = 0; i < fx.form().Combo1->count(); ++i)
             loadedEntries.append(fx.form().Combo1->itemText(i));
@@ -162,7 +141,7 @@ class SettingsFiles : public QObject {
         const QStringList texts = DistinctTexts();
         QStringList first104 = texts.mid(0, 104);
         QStringList padded = first104;
-        while (padded.size() < kForumListLines)
+        while (padded.size() < testenv::kForumListLines)
             padded.append(QString());
 
         QTest::newRow("CR LF") << CrLfLines(texts) << QString() << texts;
@@ -193,7 +172,7 @@ class SettingsFiles : public QObject {
         testenv::FormFixture fx(false);
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), file);
         保存模块::LoadForumList();
-        QCOMPARE(CellTexts(fx.form()), cells);
+        QCOMPARE(testenv::ForumListTexts(fx.form()), cells);
         QVERIFY(fx.boxes.texts.isEmpty());
     }
 
@@ -351,14 +330,14 @@ class SettingsFiles : public QObject {
         }
         // The other file is still saved on close.
         QCOMPARE(testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat"))).count("\r\n"),
-                 kComboListLines);
+                 testenv::kComboListLines);
     }
 
     void interruptedSaveLeavesWholeFile() {
         testenv::ProgramFolder folder;
         const QString path = folder.file(QStringLiteral("web.ini"));
         QStringList older;
-        for (int line = 0; line < kForumListLines; ++line)
+        for (int line = 0; line < testenv::kForumListLines; ++line)
             older.append(QStringLiteral("older %1").arg(line));
         QVERIFY(settings::WriteLines(path, older));
 
@@ -366,7 +345,7 @@ class SettingsFiles : public QObject {
         QSet<QByteArray> whole = {CrLfLines(older)};
         for (QChar first : {QLatin1Char('a'), QLatin1Char('A')}) {
             QStringList lines;
-            for (int line = 0; line < kForumListLines; ++line)
+            for (int line = 0; line < testenv::kForumListLines; ++line)
                 lines.append(QString(kLongLine, QChar(first.unicode() + line % 26)));
             whole.insert(CrLfLines(lines));
         }
