@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +29,11 @@ QProgressDialog* DownloadWindow() {
 class BrowserDownload : public QObject {
     Q_OBJECT
   private slots:
+    // A failed case must not leave its download window behind for the next one.
+    void cleanup() {
+        while (QProgressDialog* window = DownloadWindow())
+            window->close();
+    }
     void attachmentIsSavedOnlyWhereTheUserChooses_data() {
         QTest::addColumn<bool>("accept");
         QTest::newRow("user chooses a place") << true;
@@ -63,7 +69,11 @@ class BrowserDownload : public QObject {
             answer.stop();
             offeredName = dialog->selectedFiles().value(0);
             if (accept) {
-                dialog->selectFile(chosen);
+                // Typed into the name box as a user would: selectFile() on another folder
+                // updates the box only once the folder has been read, which may be late.
+                auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(nameBox);
+                nameBox->setText(chosen);
                 static_cast<QDialog*>(dialog)->accept(); // as the save button does
             } else {
                 dialog->reject();
