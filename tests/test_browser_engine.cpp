@@ -1,6 +1,6 @@
 // The browser control on the real web engine: its load signals become the download events,
 // failures show the engine's error page, odd addresses load a blank page, and the commands
-// act on the start page.
+// act on the start page. Hidden controls get their views in later turns of the event loop.
 #include "platform/QtWebBrowser.h"
 #include "platform/StatusBar.h"
 #include "support/EngineTest.h"
@@ -47,6 +47,49 @@ class BrowserEngine : public QObject {
         QCOMPARE(TitleOf(&browser), QStringLiteral("A page"));
         QCOMPARE(browser.LocationURL(), server.url(QStringLiteral("/page")));
         QVERIFY(!browser.Busy());
+    }
+
+    void hiddenControlsGetTheirViewsOneTurnAtATime() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/page"), QStringLiteral("A page"));
+        QWidget window; // shown, with hidden controls in it, as the forum pages are
+        std::vector<platform::QtWebBrowser*> hidden;
+        for (int i = 0; i < 3; ++i) {
+            hidden.push_back(new platform::QtWebBrowser(&window));
+            hidden.back()->hide();
+        }
+        auto* shown = new platform::QtWebBrowser(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QString page = server.url(QStringLiteral("/page"));
+        for (auto* browser : hidden)
+            browser->Navigate(page);
+        shown->Navigate(page);
+        // The navigation is under way for every caller, but only the control in sight has
+        // its view yet.
+        QVERIFY(shown->hasView());
+        for (auto* browser : hidden) {
+            QVERIFY(!browser->hasView());
+            QVERIFY(browser->Busy());
+            QCOMPARE(browser->LocationURL(), page);
+        }
+        for (auto* browser : hidden)
+            QTRY_COMPARE_WITH_TIMEOUT(TitleOf(browser), QStringLiteral("A page"), kLoadMs);
+        QCOMPARE(server.hits(QStringLiteral("/page")), 4);
+
+        // A control turned to before its turn, or stopped, gets its view at once.
+        auto* turnedTo = new platform::QtWebBrowser(&window);
+        turnedTo->hide();
+        auto* stopped = new platform::QtWebBrowser(&window);
+        stopped->hide();
+        turnedTo->Navigate(page);
+        stopped->Navigate(page);
+        turnedTo->show();
+        stopped->Stop();
+        QVERIFY(turnedTo->hasView());
+        QVERIFY(stopped->hasView());
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(turnedTo), QStringLiteral("A page"), kLoadMs);
     }
 
     void failedLoadShowsTheEnginesErrorPage() {

@@ -173,7 +173,6 @@ class MisbehavingForums : public QObject {
             clock.start();
             保存模块::OpenAllPages();
             const qint64 openAllMs = clock.elapsed();
-            probe.takeWorstMs(); // the call itself is measured above
 
             // The good pages load, and so do the slow one and the big one, in time.
             for (int i = kFirstGoodForum; i < kFirstGoodForum + kGoodForums; ++i)
@@ -218,9 +217,9 @@ class MisbehavingForums : public QObject {
             const qint64 secondOpenAllMs = clock.elapsed();
             f.Com控制按扭[kStopButton]->click();
 
-            qInfo("open all: the first call took %lld ms (pages made and sent off), a second "
-                  "one %lld ms; good pages loaded %lld ms after the first; worst "
-                  "user-interface gap in the %lld s after it returned: %lld ms; gaps over "
+            qInfo("open all: the first call took %lld ms (the views are made in later turns), "
+                  "a second one %lld ms; good pages loaded %lld ms after the first; worst "
+                  "user-interface gap in the %lld s from the call on: %lld ms; gaps over "
                   "%lld ms: %s",
                   openAllMs, secondOpenAllMs, goodPagesMs, loadingSeconds, worstAfterOpenAll,
                   kNotableGapMs, qPrintable(probe.notableGaps().join(QStringLiteral(", "))));

@@ -5,13 +5,52 @@
 #include "platform/Printing.h"
 #include "platform/WebPage.h"
 
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWebEngineView>
+#include <deque>
 
 namespace platform {
 namespace {
 constexpr int kFullProgress = 100; // the engine reports progress in percent
-}
+
+// Controls whose navigation waits for a view. Making an engine view takes several
+// milliseconds, so a burst of first navigations (open all: 52 at once) would freeze the
+// window for a noticeable time; here one view is made per turn of the event loop, with
+// input and painting in between.
+class ViewQueue : public QObject {
+  public:
+    static ViewQueue& instance() {
+        static auto* queue = new ViewQueue; // lives as long as the program
+        return *queue;
+    }
+    void add(QtWebBrowser* browser) {
+        waiting_.emplace_back(browser);
+        if (!timer_.isActive()) timer_.start();
+    }
+
+  private:
+    ViewQueue() {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, &ViewQueue::makeNext);
+    }
+    void makeNext() {
+        while (!waiting_.empty()) {
+            QPointer<QtWebBrowser> next = waiting_.front();
+            waiting_.pop_front();
+            if (next && !next->hasView()) {
+                next->view();
+                break;
+            }
+        }
+        if (waiting_.empty()) timer_.stop();
+    }
+
+    std::deque<QPointer<QtWebBrowser>> waiting_;
+    QTimer timer_;
+};
+} // namespace
 
 IWebBrowser2* CreateWebBrowser(QWidget* parent) {
     return new QtWebBrowser(parent);
@@ -43,6 +82,10 @@ QWebEngineView* QtWebBrowser::view() {
                 if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
             });
     view_->show();
+    if (waitingUrl_) {
+        view_->setUrl(EngineUrl(*waitingUrl_));
+        waitingUrl_.reset();
+    }
     return view_;
 }
 
@@ -60,29 +103,44 @@ void QtWebBrowser::resizeEvent(QResizeEvent*) {
     QMetaObject::invokeMethod(this, &QtWebBrowser::fitViewToControl, Qt::QueuedConnection);
 }
 
+void QtWebBrowser::showEvent(QShowEvent*) {
+    // A page the user turns to gets its view at once rather than in its turn.
+    if (waitingUrl_) view();
+}
+
 void QtWebBrowser::fitViewToControl() {
     viewResizePending_ = false;
     if (view_) view_->setGeometry(rect());
 }
 
 void QtWebBrowser::Navigate(const QString& url) {
-    view()->setUrl(EngineUrl(url));
+    if (view_) {
+        view_->setUrl(EngineUrl(url));
+        return;
+    }
+    const bool alreadyWaiting = waitingUrl_.has_value();
+    waitingUrl_ = url;
+    if (isVisible())
+        view();
+    else if (!alreadyWaiting)
+        ViewQueue::instance().add(this);
 }
 
+// The commands below act on the page as it will be once a waiting navigation has started.
 void QtWebBrowser::GoBack() {
-    if (view_) view_->back();
+    if (view_ || waitingUrl_) view()->back();
 }
 
 void QtWebBrowser::GoForward() {
-    if (view_) view_->forward();
+    if (view_ || waitingUrl_) view()->forward();
 }
 
 void QtWebBrowser::Refresh() {
-    if (view_) view_->reload();
+    if (view_ || waitingUrl_) view()->reload();
 }
 
 void QtWebBrowser::Stop() {
-    if (view_) view_->stop();
+    if (view_ || waitingUrl_) view()->stop();
 }
 
 void QtWebBrowser::ExecWB(int command, int) {
@@ -94,10 +152,11 @@ void QtWebBrowser::ExecWB(int command, int) {
 }
 
 bool QtWebBrowser::Busy() const {
-    return loading_;
+    return loading_ || waitingUrl_.has_value();
 }
 
 QString QtWebBrowser::LocationURL() const {
+    if (waitingUrl_) return EngineUrl(*waitingUrl_).toString();
     return view_ ? view_->url().toString() : QString();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/WebBrowser.h"
 
+#include <optional>
+
 class QWebEngineView;
 
 namespace platform {
@@ -9,6 +11,8 @@ class CrashNotice;
 
 // The browser control on Qt WebEngine. The engine view is made on first use, so that a
 // window with many browsers starts fast and costs no renderer until a page is loaded.
+// A navigation that needs a new view waits its turn: views are made one per event-loop
+// turn, so sending all pages off at once never holds the window up for long.
 class QtWebBrowser : public IWebBrowser2 {
     Q_OBJECT
   public:
@@ -23,12 +27,14 @@ class QtWebBrowser : public IWebBrowser2 {
     bool Busy() const override;
     QString LocationURL() const override;
 
-    // The engine view, made on demand; for the print commands and tests.
+    // The engine view, made on demand (a waiting navigation starts in it); for the print
+    // commands and tests.
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
 
   protected:
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
 
   private:
     // A page's renderer process died: say so over the dead page until the next load.
@@ -36,7 +42,11 @@ class QtWebBrowser : public IWebBrowser2 {
     // The engine view takes this control's size; see resizeEvent.
     void fitViewToControl();
 
+    // Makes the view now and starts the navigation that waited for it.
+    void makeWaitingView();
+
     QWebEngineView* view_ = nullptr;
+    std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
     bool viewResizePending_ = false;
