@@ -79,19 +79,24 @@ struct Program {
 
 // Gives the keyboard focus to the other client's window.
 bool FocusOther() {
-    const QString id =
+    // The newest window of that name: a client of an earlier, failed run may linger.
+    const QStringList ids =
         RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                            QStringLiteral("^%1$").arg(kOtherTitle)});
+                                            QStringLiteral("^%1$").arg(kOtherTitle)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString id = ids.isEmpty() ? QString() : ids.last();
     if (id.isEmpty()) return false;
-    // The window manager may take a while to hand over the focus on a busy machine: ask
-    // again until it has.
+    // The window manager may take a while to hand over the focus on a busy machine, or
+    // decline to: ask it again, and else set the focus directly.
     QDeadlineTimer deadline(10000);
-    do {
-        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    for (int attempt = 0; !deadline.hasExpired(); ++attempt) {
+        const QString how =
+            attempt % 2 == 0 ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus");
+        Xdotool({how, QStringLiteral("--sync"), id});
         if (RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) == id)
             return true;
         QTest::qWait(200);
-    } while (!deadline.hasExpired());
+    }
     return false;
 }
 

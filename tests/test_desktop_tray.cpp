@@ -15,6 +15,7 @@ namespace {
 
 const QColor kCaptureBoxColour(192, 192, 255); // painted only while the toolbox panel shows
 constexpr int kWait = 15000;
+constexpr int kTrayMenuItems = 3;
 
 struct Program {
     ProgramRun run;
@@ -117,12 +118,20 @@ class DesktopTray : public QObject {
         QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(icon.centre.x()),
                          QString::number(icon.centre.y()), QStringLiteral("click"),
                          QStringLiteral("1")}));
-        QTRY_COMPARE_WITH_TIMEOUT(PopupWindows(p.run.pid(), {p.window, icon.id}).size(), 1, kWait);
-        QStringList keys;
-        for (int i = 0; i < position; ++i)
-            keys << QStringLiteral("Down");
-        keys << QStringLiteral("Return");
-        QVERIFY(Xdotool(QStringList{QStringLiteral("key")} + keys));
+        QStringList menus;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (menus = PopupWindows(p.run.pid(), {p.window, icon.id})).size() == 1;
+            },
+            kWait));
+        // The item is clicked where it is drawn: the menu opens at the pointer, so keys
+        // would start from whichever item the pointer happened to be over.
+        const QRect menu = WindowGeometry(menus.first());
+        const int itemY = menu.top() + menu.height() * (2 * position - 1) / (2 * kTrayMenuItems);
+        QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(menu.center().x()),
+                         QString::number(itemY)}));
+        QTest::qWait(300); // the menu marks the item under the pointer
+        QVERIFY(Xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         MoveMouseAway();
 
         if (position == 3) {
@@ -137,7 +146,8 @@ class DesktopTray : public QObject {
         QVERIFY(ManagedByWindowManager(p.window));
         QTRY_COMPARE_WITH_TIMEOUT(ProgramTrayIcons(), 0, kWait);
         const bool toolboxShown = position == 2;
-        QTRY_COMPARE_WITH_TIMEOUT(!FindColour(kCaptureBoxColour).isNull(), toolboxShown, kWait);
+        // Each look at the screen takes a screenshot, which is slow on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(!FindColour(kCaptureBoxColour).isNull(), toolboxShown, 2 * kWait);
     }
 
     void closeBoxGoesToTray() {

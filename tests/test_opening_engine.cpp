@@ -49,6 +49,14 @@ class OpeningEngine : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(f.progressBar->isHidden(), kLoadMs);
         for (int i = 0; i < kPageSlots; ++i)
             QCOMPARE(server.hits(QStringLiteral("/forum%1").arg(i)), 1);
+        // Pages behind the view are hidden pages to the engine: they draw nothing.
+        for (int i : {0, 25, 50})
+            QCOMPARE(testenv::RunScript(testenv::ViewOf(f.WebBrowser新加[i]),
+                                        QStringLiteral("document.visibilityState")),
+                     QStringLiteral("hidden"));
+        QCOMPARE(testenv::RunScript(testenv::ViewOf(f.browser),
+                                    QStringLiteral("document.visibilityState")),
+                 QStringLiteral("visible"));
     }
 
     void goButtonAndEnterLoadTheTypedAddress() {

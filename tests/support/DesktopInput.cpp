@@ -107,16 +107,18 @@ QPoint FindColour(const QColor& colour) {
     import.start(QStringLiteral("import"),
                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!import.waitForFinished(20000)) return {};
-    const QImage screen = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    const QImage screen = QImage::fromData(import.readAllStandardOutput(), "PNG")
+                              .convertToFormat(QImage::Format_RGB32);
     // Runs of at least this many pixels belong to a painted area, not to a stray pixel
     // of some antialiased edge.
     constexpr int kMinimumRun = 20;
     const QRgb wanted = colour.rgb() & 0xffffff;
     QRect found;
     for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
         int run = 0;
         for (int x = 0; x <= screen.width(); ++x) {
-            if (x < screen.width() && (screen.pixel(x, y) & 0xffffff) == wanted) {
+            if (x < screen.width() && (line[x] & 0xffffff) == wanted) {
                 ++run;
                 continue;
             }
