@@ -29,7 +29,9 @@ private:
 QByteArray Convert(const Converter& conv, const char* in, size_t inLeft, size_t unitSize,
                    bool pairs, const QByteArray& replacement) {
     QByteArray out;
-    out.resize(int(inLeft * 4 + 16));
+    // No code page needs more than two output bytes per input byte here; more space is
+    // added on demand. The size stays 64-bit, so a huge file cannot wrap it.
+    out.resize(qsizetype(inLeft) * 2 + 16);
     char* inPtr = const_cast<char*>(in);
     char* outPtr = out.data();
     size_t outLeft = size_t(out.size());
