@@ -6,4 +6,8 @@ namespace platform {
 // per-user lock that is held for the rest of the process's life.
 bool AnotherInstanceRunning();
 
+// Gives the lock up before the process ends: for runs of the program inside one process
+// whose folders are removed after each run (tests).
+void ReleaseInstanceLock();
+
 } // namespace platform

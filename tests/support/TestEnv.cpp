@@ -2,6 +2,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -14,7 +15,10 @@ ProgramFolder::ProgramFolder() {
     qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
 }
 
-ProgramFolder::~ProgramFolder() { platform::SetAppPathForTesting({}); }
+ProgramFolder::~ProgramFolder() {
+    platform::SetAppPathForTesting({});
+    platform::ReleaseInstanceLock(); // its file is in the folder about to go
+}
 
 MessageBoxes::MessageBoxes(int yesNoAnswer) {
     platform::SetMsgBoxHandlerForTesting(
@@ -25,19 +29,19 @@ MessageBoxes::MessageBoxes(int yesNoAnswer) {
         });
 }
 
-MessageBoxes::~MessageBoxes() { platform::SetMsgBoxHandlerForTesting({}); }
+MessageBoxes::~MessageBoxes() {
+    platform::SetMsgBoxHandlerForTesting({});
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
 } // namespace testenv
