@@ -42,9 +42,6 @@ class QtWebBrowser : public IWebBrowser2 {
     // The engine view takes this control's size; see resizeEvent.
     void fitViewToControl();
 
-    // Makes the view now and starts the navigation that waited for it.
-    void makeWaitingView();
-
     QWebEngineView* view_ = nullptr;
     std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
