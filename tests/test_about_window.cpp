@@ -4,35 +4,18 @@
 #include "dialogs/AboutWindow.h"
 #include "platform/Shell.h"
 #include "support/FormFixture.h"
+#include "support/OpenerRecorder.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
 using testenv::FormFixture;
+using testenv::OpenerRecorder;
 
 namespace {
-class OpenerRecorder : public QObject {
-    Q_OBJECT
-  public:
-    explicit OpenerRecorder(const QStringList& schemes) : schemes_(schemes) {
-        for (const QString& scheme : schemes_)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~OpenerRecorder() override {
-        for (const QString& scheme : schemes_)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened.append(url); }
-
-  private:
-    QStringList schemes_;
-};
 
 const QStringList kSchemes = {QStringLiteral("http"),       QStringLiteral("https"),
                               QStringLiteral("file"),       QStringLiteral("mailto"),

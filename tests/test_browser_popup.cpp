@@ -3,38 +3,19 @@
 #include "platform/PopupWindow.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
+#include "support/OpenerRecorder.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QWebEngineView>
 #include <QtTest>
 
+using testenv::OpenerRecorder;
 using testenv::TitleOf;
 
 namespace {
 constexpr int kLoadMs = 20000;
-
-// Catches whatever is handed to the desktop's opener, for the schemes it is told.
-class OpenerRecorder : public QObject {
-    Q_OBJECT
-  public:
-    explicit OpenerRecorder(const QStringList& schemes) : schemes_(schemes) {
-        for (const QString& scheme : schemes_)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~OpenerRecorder() override {
-        for (const QString& scheme : schemes_)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened.append(url); }
-
-  private:
-    QStringList schemes_;
-};
 
 // A page that is one big link, so a click anywhere in the view follows it.
 QString LinkPage(const QString& href, const QString& target) {

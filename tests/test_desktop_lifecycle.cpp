@@ -113,26 +113,14 @@ class DesktopLifecycle : public QObject {
         QVERIFY(run.running());
     }
 
-    void secondCopyAnsweredNo() {
-        testenv::ProgramRun first;
-        QVERIFY(first.start());
-        QVERIFY(!first.waitForMainWindow().isEmpty());
-
-        testenv::ProgramRun second;
-        second.shareHomeWith(first);
-        QVERIFY(second.start());
-        const QString question = second.waitForWindow(kQuestionTitle);
-        QVERIFY(!question.isEmpty());
-        QVERIFY(Answer(question, QStringLiteral("n")));
-
-        QVERIFY(second.process().waitForFinished(kExitMs));
-        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.process().exitCode(), 0);
-        QVERIFY(first.running());
-        QVERIFY(!first.waitForMainWindow(1000).isEmpty());
+    void secondCopyAsksWhetherToEndTheFirst_data() {
+        QTest::addColumn<bool>("endFirst");
+        QTest::newRow("no: the second copy ends") << false;
+        QTest::newRow("yes: the first copy is ended") << true;
     }
 
-    void secondCopyAnsweredYes() {
+    void secondCopyAsksWhetherToEndTheFirst() {
+        QFETCH(bool, endFirst);
         testenv::ProgramRun first;
         QVERIFY(first.start());
         QVERIFY(!first.waitForMainWindow().isEmpty());
@@ -142,15 +130,22 @@ class DesktopLifecycle : public QObject {
         QVERIFY(second.start());
         const QString question = second.waitForWindow(kQuestionTitle);
         QVERIFY(!question.isEmpty());
-        QVERIFY(Answer(question, QStringLiteral("y")));
+        QVERIFY(Answer(question, endFirst ? QStringLiteral("y") : QStringLiteral("n")));
 
+        if (!endFirst) {
+            QVERIFY(second.process().waitForFinished(kExitMs));
+            QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.process().exitCode(), 0);
+            QVERIFY(first.running());
+            QVERIFY(!first.waitForMainWindow(1000).isEmpty());
+            return;
+        }
         // The earlier copy, first in the process list, is ended.
         QVERIFY(first.process().waitForFinished(kExitMs));
         QCOMPARE(first.process().exitStatus(), QProcess::CrashExit);
         // Before the main window exists, the only window titled "Pellorin" is the box.
         const QString reopen = second.waitForWindow(kAppTitle);
         QVERIFY(!reopen.isEmpty());
-        qDebug() << reopen << testenv::RunTool("xwininfo", {"-id", reopen});
         QVERIFY(Answer(reopen, QStringLiteral("Return")));
         QString mainWindow;
         QTRY_VERIFY_WITH_TIMEOUT((mainWindow = second.waitForMainWindow(1000)) != reopen &&

@@ -24,12 +24,7 @@ class NavigationEngine : public QObject {
         testenv::LocalHttpServer server;
         QVERIFY(server.listening());
         server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
-        QStringList forums;
-        for (int i = 0; i < kSetForums; ++i) {
-            const QString path = QStringLiteral("/forum%1").arg(i);
-            server.servePage(path, QStringLiteral("Forum page %1").arg(i));
-            forums << server.url(path);
-        }
+        const QStringList forums = testenv::ServeForumPages(server, kSetForums);
         testenv::EngineForm engine(server.url(QStringLiteral("/home")), forums);
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);

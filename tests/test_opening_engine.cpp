@@ -23,12 +23,7 @@ class OpeningEngine : public QObject {
         testenv::LocalHttpServer server;
         server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
         server.servePage(QStringLiteral("/other"), QStringLiteral("Other page"));
-        QStringList forums;
-        for (int i = 0; i < kPageSlots; ++i) {
-            const QString path = QStringLiteral("/forum%1").arg(i);
-            server.servePage(path, QStringLiteral("Forum page %1").arg(i));
-            forums << server.url(path);
-        }
+        const QStringList forums = testenv::ServeForumPages(server, kPageSlots);
         testenv::EngineForm engine(server.url(QStringLiteral("/home")), forums);
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);

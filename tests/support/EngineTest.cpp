@@ -2,6 +2,7 @@
 
 #include "platform/QtWebBrowser.h"
 #include "platform/WebEngineSetup.h"
+#include "support/LocalHttpServer.h"
 
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -26,6 +27,16 @@ void PrepareEngineTests() {
 
 void FinishEngineTests() {
     platform::ReleaseWebProfile();
+}
+
+QStringList ServeForumPages(LocalHttpServer& server, int count) {
+    QStringList addresses;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("/forum%1").arg(i);
+        server.servePage(path, QStringLiteral("Forum page %1").arg(i));
+        addresses << server.url(path);
+    }
+    return addresses;
 }
 
 void WriteForumList(const QString& folder, const QString& home, const QStringList& forums) {

@@ -12,6 +12,8 @@ class QWebEngineView;
 
 namespace testenv {
 
+class LocalHttpServer;
+
 // Before the application object: the engine's settings, and private per-user folders so
 // that the browser profile of the tests never touches the real user's.
 void PrepareEngineTests();
@@ -21,6 +23,9 @@ void FinishEngineTests();
 // The forum list of a web.ini: the home address and the forum addresses from forum 0 on;
 // forums without an address given get the unset marker "http://".
 void WriteForumList(const QString& folder, const QString& home, const QStringList& forums);
+
+// Serves pages /forum0 .. /forum<count-1>, titled "Forum page N"; returns their addresses.
+QStringList ServeForumPages(LocalHttpServer& server, int count);
 
 // A main window with real browsers, started as the program starts it, and shown.
 class EngineForm {
