@@ -9,7 +9,9 @@ over the program and all its processes). The peer: Debian's headless Chromium op
 Each run also lists the processes by kind (count and MiB PSS) and the anonymous part of the
 PSS: the rest is the shared libraries' pages, whose PSS goes down while other programs on the
 machine map the same libraries (the run says how many do). PEER=0 leaves Chromium out when
-trying engine switches, which Pellorin takes from QTWEBENGINE_CHROMIUM_FLAGS.
+trying engine switches, which Pellorin takes from QTWEBENGINE_CHROMIUM_FLAGS. PAGES=11 sets
+only the start page and 10 forums, as a user with fewer forums has; the other slots stay
+unset (the peer opens the 11 pages).
 
 Each page reports its load event to its own server (/loaded), so both browsers are measured
 the same way and neither needs instrumentation.
@@ -32,7 +34,8 @@ import urllib.request
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-PAGES = 52
+PAGES = int(os.environ.get("PAGES", "52"))  # fewer: the other forum slots are left unset
+FORUM_SLOTS = 51
 RUNS = int(os.environ.get("RUNS", "5"))
 PEER = os.environ.get("PEER", "1") != "0"  # PEER=0 leaves Chromium out, for quick trials
 SAME_SITE = os.environ.get("SAME_SITE", "0") == "1"
@@ -258,8 +261,8 @@ def xdotool(*args):
 
 def web_ini(home, forums, open_toolbox=False):
     lines = ["Home", home]
-    for i, url in enumerate(forums):
-        lines += [f"Forum {i}", url]
+    for i in range(FORUM_SLOTS):
+        lines += [f"Forum {i}", forums[i] if i < len(forums) else "http://"]
     # Settings cells 52, 51 (open the toolbox panel at start), 53, 54, 55 (boss key locked);
     # then the boss key's name.
     lines += ["", "1" if open_toolbox else "", "0", "0", "1", ""]

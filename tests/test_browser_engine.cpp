@@ -1,6 +1,7 @@
 // The browser control on the real web engine: its load signals become the download events,
 // failures show the engine's error page, odd addresses load a blank page, and the commands
-// act on the start page. Hidden controls get their views in later turns of the event loop.
+// act on the start page. Hidden controls get their views in later turns of the event loop, or
+// for the blank page only once they are shown.
 #include "platform/QtWebBrowser.h"
 #include "platform/StatusBar.h"
 #include "support/EngineTest.h"
@@ -90,6 +91,20 @@ class BrowserEngine : public QObject {
         QVERIFY(turnedTo->hasView());
         QVERIFY(stopped->hasView());
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(turnedTo), QStringLiteral("A page"), kLoadMs);
+
+        // An unset forum behind the window gets no view until it is shown, then a blank page.
+        auto* unset = new platform::QtWebBrowser(&window);
+        unset->hide();
+        unset->Navigate(QStringLiteral("http://"));
+        QTest::qWait(200);
+        QVERIFY(!unset->hasView());
+        QVERIFY(!unset->Busy());
+        QCOMPARE(unset->LocationURL(), QStringLiteral("about:blank"));
+        QSignalSpy complete(unset, &platform::IWebBrowser2::DownloadComplete);
+        unset->show();
+        QVERIFY(unset->hasView());
+        QVERIFY(complete.wait(kLoadMs));
+        QCOMPARE(testenv::ViewOf(unset)->url(), QUrl(QStringLiteral("about:blank")));
     }
 
     void failedLoadShowsTheEnginesErrorPage() {

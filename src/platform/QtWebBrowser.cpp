@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWebEngineView>
+#include <algorithm>
 #include <deque>
 
 namespace platform {
@@ -26,7 +27,8 @@ class ViewQueue : public QObject {
         return *queue;
     }
     void add(QtWebBrowser* browser) {
-        waiting_.emplace_back(browser);
+        if (std::find(waiting_.begin(), waiting_.end(), browser) == waiting_.end())
+            waiting_.emplace_back(browser);
         if (!timer_.isActive()) timer_.start();
     }
 
@@ -118,12 +120,16 @@ void QtWebBrowser::Navigate(const QString& url) {
         view_->setUrl(EngineUrl(url));
         return;
     }
-    const bool alreadyWaiting = waitingUrl_.has_value();
     waitingUrl_ = url;
     if (isVisible())
         view();
-    else if (!alreadyWaiting)
+    else if (waitsForPage())
         ViewQueue::instance().add(this);
+    // A blank page behind the window needs no view (and costs no memory) until it is seen.
+}
+
+bool QtWebBrowser::waitsForPage() const {
+    return waitingUrl_ && EngineUrl(*waitingUrl_) != QUrl(QStringLiteral("about:blank"));
 }
 
 // The commands below act on the page as it will be once a waiting navigation has started.
@@ -152,7 +158,7 @@ void QtWebBrowser::ExecWB(int command, int) {
 }
 
 bool QtWebBrowser::Busy() const {
-    return loading_ || waitingUrl_.has_value();
+    return loading_ || waitsForPage();
 }
 
 QString QtWebBrowser::LocationURL() const {

@@ -12,7 +12,8 @@ class CrashNotice;
 // The browser control on Qt WebEngine. The engine view is made on first use, so that a
 // window with many browsers starts fast and costs no renderer until a page is loaded.
 // A navigation that needs a new view waits its turn: views are made one per event-loop
-// turn, so sending all pages off at once never holds the window up for long.
+// turn, so sending all pages off at once never holds the window up for long. A hidden
+// control told to show the blank page makes its view only once it is shown.
 class QtWebBrowser : public IWebBrowser2 {
     Q_OBJECT
   public:
@@ -37,6 +38,8 @@ class QtWebBrowser : public IWebBrowser2 {
     void showEvent(QShowEvent*) override;
 
   private:
+    // A navigation to a page other than the blank one waits for this control's view.
+    bool waitsForPage() const;
     // A page's renderer process died: say so over the dead page until the next load.
     void RenderProcessDied();
     // The engine view takes this control's size; see resizeEvent.
