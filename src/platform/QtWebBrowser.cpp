@@ -20,7 +20,7 @@ constexpr int kFullProgress = 100; // the engine reports progress in percent
 // milliseconds, so a burst of first navigations (open all: 52 at once) would freeze the
 // window for a noticeable time; here one view is made per turn of the event loop, with
 // input and painting in between.
-class ViewQueue : public QObject {
+class ViewQueue {
   public:
     static ViewQueue& instance() {
         static auto* queue = new ViewQueue; // lives as long as the program
@@ -35,7 +35,7 @@ class ViewQueue : public QObject {
   private:
     ViewQueue() {
         timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, &ViewQueue::makeNext);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { makeNext(); });
     }
     void makeNext() {
         while (!waiting_.empty()) {
