@@ -8,11 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/Pellorin}
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: start scripts/xsession.sh first" >&2; exit 2; }
 [ -x "$exe" ] || { echo "no executable at $exe" >&2; exit 2; }
-# The peer browser is only needed here, so it is installed here rather than by deps.sh.
-if ! command -v chromium >/dev/null; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends chromium
-fi
+# python3, and the peer browser the figures are compared with.
+"$root/scripts/deps.sh" --bench
 exec python3 "$root/bench/open_all.py" "$exe"

@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/Pellorin}
 runs=${RUNS:-5}
+"$root/scripts/deps.sh"
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: start scripts/xsession.sh first" >&2; exit 2; }
 [ -x "$exe" ] || { echo "no executable at $exe" >&2; exit 2; }
 

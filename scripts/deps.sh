@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the program and the tests need and this
-# machine lacks. Run as root (or with sudo available).
+# machine lacks, and makes the locale the settings-file tests write in.
+#   scripts/deps.sh            build, program and tests
+#   scripts/deps.sh --bench    the same, plus what the benchmarks in bench/ run
+# Run as root, or as a user who may use sudo.
 set -euo pipefail
 
 packages=(
@@ -9,21 +12,44 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
     libqt6webenginecore6-bin libgl-dev libx11-dev libxkbcommon-dev
     # running: Chinese captions, a virtual display with a window manager and a tray host
-    fonts-wqy-microhei xvfb xauth openbox trayer
-    # desktop tests: synthetic input and window-manager requests, locales for code pages
+    fonts-wqy-microhei xvfb openbox trayer
+    # desktop tests: synthetic input and window-manager requests (xdotool, wmctrl), window
+    # and display queries (xwininfo, xprop, xdpyinfo), the keyboard options (setxkbmap),
+    # the locale tool and the source of the GBK locale (locales)
     xdotool wmctrl x11-utils x11-xkb-utils locales
     # tests that end processes by name run in a process namespace of their own (unshare)
     util-linux
 )
+if [ "${1:-}" = --bench ]; then
+    # the benchmark drivers, their screenshots (import) and the browser they compare with
+    packages+=(python3 imagemagick chromium)
+fi
+
+# Root runs apt-get itself; anyone else needs sudo, and is told so when it is missing.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "scripts/deps.sh: '$*' needs root; run this script as root or install sudo" >&2
+        exit 1
+    fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The settings-file tests read and write names in the GBK code page under this locale.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.gbk'; then
+    echo "Generating the locale zh_CN.GBK"
+    as_root localedef -i zh_CN -f GBK zh_CN.GBK
+fi

@@ -161,8 +161,7 @@ class BadSettingsFiles : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, cells);
         QFETCH(QByteArray, saved);
-        if (!std::setlocale(LC_CTYPE, locale.constData()))
-            QSKIP("the locale is not installed (localedef makes it)");
+        QVERIFY2(testenv::UseLocale(locale), qPrintable(testenv::MissingLocale(locale)));
         QCOMPARE(cells.size(), kForumListLines);
 
         QElapsedTimer clock;

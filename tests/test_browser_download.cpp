@@ -1,5 +1,6 @@
 // A file a page offers for download is saved only where the user chooses, with a window
 // that shows its progress; refusing the save dialog saves nothing.
+#include "platform/WebEngineSetup.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
@@ -9,7 +10,10 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -60,6 +64,11 @@ class BrowserDownload : public QObject {
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
 
+        // The engine's request, for its final state.
+        QPointer<QWebEngineDownloadRequest> request;
+        connect(platform::SharedWebProfile(), &QWebEngineProfile::downloadRequested, this,
+                [&request](QWebEngineDownloadRequest* download) { request = download; });
+
         // Answer the save dialog as a user would, once it is open.
         QString offeredName;
         QTimer answer;
@@ -91,7 +100,9 @@ class BrowserDownload : public QObject {
             QVERIFY(DownloadWindow()->labelText().contains(QStringLiteral("chosen-name.bin")));
             DownloadWindow()->close();
         } else {
-            QTest::qWait(1000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                request && request->state() == QWebEngineDownloadRequest::DownloadCancelled,
+                kLoadMs);
             QVERIFY(!DownloadWindow());
             QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{});
             QVERIFY(!QFile::exists(offeredName));

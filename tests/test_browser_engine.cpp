@@ -96,7 +96,12 @@ class BrowserEngine : public QObject {
         auto* unset = new platform::QtWebBrowser(&window);
         unset->hide();
         unset->Navigate(QStringLiteral("http://"));
-        QTest::qWait(200);
+        // Hidden controls get their views one per event-loop turn, in order: once a control
+        // queued after this one has its view, this one has had its chance.
+        auto* queuedAfter = new platform::QtWebBrowser(&window);
+        queuedAfter->hide();
+        queuedAfter->Navigate(page);
+        QTRY_VERIFY_WITH_TIMEOUT(queuedAfter->hasView(), kLoadMs);
         QVERIFY(!unset->hasView());
         QVERIFY(!unset->Busy());
         QCOMPARE(unset->LocationURL(), QStringLiteral("about:blank"));
@@ -149,6 +154,7 @@ class BrowserEngine : public QObject {
         slow.body = "<title>Slow page</title>";
         slow.delayMs = 30000;
         server.serve(QStringLiteral("/slow"), slow);
+        server.servePage(QStringLiteral("/after"), QStringLiteral("After"));
         testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
@@ -157,10 +163,15 @@ class BrowserEngine : public QObject {
         f.stop->trigger(); // idle: nothing
         f.back->trigger(); // no history: nothing, no error
         f.Com控制按扭[4]->click();
-        QTest::qWait(200);
-        QCOMPARE(complete.size(), 0);
-        QCOMPARE(TitleOf(f.browser), QStringLiteral("Home page"));
         QVERIFY(engine.boxes.texts.isEmpty());
+        // A load that one of them had started would end, finished or cut short, before the
+        // next page's load has ended: one page, one completion.
+        f.browser->Navigate(server.url(QStringLiteral("/after")));
+        QTRY_VERIFY_WITH_TIMEOUT(TitleOf(f.browser) == QLatin1String("After") && !f.browser->Busy(),
+                                 kLoadMs);
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(server.hits(QStringLiteral("/home")), 1);
+        complete.clear();
 
         f.browser->Navigate(server.url(QStringLiteral("/slow")));
         QTRY_VERIFY_WITH_TIMEOUT(f.browser->Busy(), kLoadMs);

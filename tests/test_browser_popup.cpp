@@ -89,8 +89,14 @@ class BrowserPopup : public QObject {
         QFETCH(QString, href);
         QFETCH(QString, target);
         testenv::LocalHttpServer server;
+        // After the first click the link turns into one that opens '/proof' in a new window:
+        // once that window has asked for its page, the first click has had all its effects.
         server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"),
-                         LinkPage(href, target));
+                         LinkPage(href, target) +
+                             QStringLiteral("<script>link.addEventListener('click', () => "
+                                            "setTimeout(() => { link.href = '/proof';"
+                                            " link.target = '_blank'; }));</script>"));
+        server.servePage(QStringLiteral("/proof"), QStringLiteral("Proof"));
         OpenerRecorder opener({QStringLiteral("file"), QStringLiteral("pellorin-test"),
                                QStringLiteral("mailto"), QStringLiteral("http"),
                                QStringLiteral("https")});
@@ -98,8 +104,13 @@ class BrowserPopup : public QObject {
         Form主页& f = engine.form();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
-        ClickView(testenv::ViewOf(f.browser));
-        QTest::qWait(1500); // the engine decides on the link asynchronously
+        QWebEngineView* view = testenv::ViewOf(f.browser);
+        ClickView(view);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testenv::RunScript(view, QStringLiteral("link.href")).endsWith(QLatin1String("/proof")),
+            kLoadMs);
+        ClickView(view);
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/proof")), 1, kLoadMs);
         QCOMPARE(opener.opened, QList<QUrl>{});
         for (platform::PopupWindow* popup : platform::PopupWindow::openWindows())
             delete popup;

@@ -15,7 +15,6 @@ namespace {
 
 const QColor kCaptureBoxColour(192, 192, 255);
 constexpr int kWait = 15000;
-constexpr int kNoEffectWait = 1500; // how long a key that must do nothing is given
 
 // Another X client, from tests/helpers/x11_test_client.
 class OtherClient {
@@ -63,8 +62,7 @@ struct Program {
             Xdotool({QStringLiteral("mousemove"), QString::number(box.x()),
                      QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")}) &&
             Xdotool({QStringLiteral("key"), keys});
-        QTest::qWait(300); // the window handles the key before it is sent away
-        return typed;
+        return typed && Ping(window); // the window has handled the key
     }
     bool hide() const {
         Xdotool({QStringLiteral("windowminimize"), window});
@@ -84,20 +82,7 @@ bool FocusOther() {
         RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
                                             QStringLiteral("^%1$").arg(kOtherTitle)})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QString id = ids.isEmpty() ? QString() : ids.last();
-    if (id.isEmpty()) return false;
-    // The window manager may take a while to hand over the focus on a busy machine, or
-    // decline to: ask it again, and else set the focus directly.
-    QDeadlineTimer deadline(10000);
-    for (int attempt = 0; !deadline.hasExpired(); ++attempt) {
-        const QString how =
-            attempt % 2 == 0 ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus");
-        Xdotool({how, QStringLiteral("--sync"), id});
-        if (RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) == id)
-            return true;
-        QTest::qWait(200);
-    }
-    return false;
+    return !ids.isEmpty() && FocusWindow(ids.last());
 }
 
 bool Press(const QString& keys) {
@@ -132,13 +117,14 @@ class DesktopBossKey : public QObject {
             QVERIFY(ManagedByWindowManager(p.window));
         }
 
-        // Esc in the capture box ends the watch: the combinations now do nothing.
+        // Esc in the capture box ends the watch: the combinations, still the program's, now
+        // do nothing. Two pings: the program has handled the keys and turned its loop since.
         QVERIFY(p.capture(QStringLiteral("Escape")));
         QVERIFY(p.hide());
         QVERIFY(FocusOther());
         QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
         QVERIFY(Press(QStringLiteral("ctrl+shift+F9")));
-        QTest::qWait(kNoEffectWait);
+        QVERIFY(Ping(p.window) && Ping(p.window));
         QVERIFY(!ProgramRun::isViewable(p.window));
         QVERIFY(p.run.running());
     }
@@ -167,7 +153,7 @@ class DesktopBossKey : public QObject {
 
         QVERIFY(Press(QStringLiteral("ctrl+alt+b")));
         QTRY_VERIFY_WITH_TIMEOUT(holder.pressed(), kWait); // the holder got the key
-        QTest::qWait(kNoEffectWait);
+        QVERIFY(Ping(p.window));
         QVERIFY(!ProgramRun::isViewable(p.window));
 
         QVERIFY(Press(QStringLiteral("ctrl+alt+a")));

@@ -147,8 +147,11 @@ class DesktopPrivateData : public QObject {
         page.headers = {{"Set-Cookie", "session=" + kCookieSecret + "; Max-Age=86400; Path=/"}};
         server.serve(QStringLiteral("/home"), page);
         server.servePage(QStringLiteral("/logged"), QStringLiteral("Logged"));
+        // The typed page writes to its console, then asks for '/typed-seen'.
         server.servePage(QLatin1Char('/') + QString::fromLatin1(kTypedSecret),
-                         QStringLiteral("Typed page"));
+                         QStringLiteral("Typed page"),
+                         QStringLiteral("<script>console.log(location.href);"
+                                        "fetch('/typed-seen');</script>"));
 
         Run run;
         QVERIFY(run.start(server.url(QStringLiteral("/home?token=")) +
@@ -161,9 +164,7 @@ class DesktopPrivateData : public QObject {
 
         // The user types an address into the start page's address box and presses Enter.
         const QString typed = server.url(QLatin1Char('/') + QString::fromLatin1(kTypedSecret));
-        QVERIFY(
-            testenv::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
-        QTest::qWait(300);
+        QVERIFY(testenv::FocusWindow(window));
         QVERIFY(testenv::Xdotool(
             {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+a")}));
         QVERIFY(testenv::Xdotool(
@@ -171,18 +172,12 @@ class DesktopPrivateData : public QObject {
         QVERIFY(testenv::Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_COMPARE_WITH_TIMEOUT(server.hits(QLatin1Char('/') + QString::fromLatin1(kTypedSecret)),
                                   1, kWaitMs);
-        QTest::qWait(1000); // whatever the engine would print about the new page
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/typed-seen")), 1, kWaitMs);
 
         // The exit command ends the program; the profile is written out on the way.
-        // On a busy machine a key can reach the window before it has the focus again: a user
-        // would press once more.
-        for (int attempt = 0; attempt < 2 && run.process().state() != QProcess::NotRunning;
-             ++attempt) {
-            QVERIFY(testenv::Xdotool(
-                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
-            QVERIFY(testenv::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
-            run.process().waitForFinished(kWaitMs);
-        }
+        QVERIFY(testenv::FocusWindow(window));
+        QVERIFY(testenv::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+        run.process().waitForFinished(kWaitMs);
         QCOMPARE(run.process().state(), QProcess::NotRunning);
         QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
 

@@ -66,6 +66,7 @@ class DesktopTray : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!ProgramRun::isViewable(p.window), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!FindTrayIcon(QStringLiteral("Orvane")).id.isEmpty(), kWait);
         QCOMPARE(ProgramTrayIcons(), 1);
+        QCOMPARE(WindowsNamed(p.run.pid(), QStringLiteral("Orvane")).size(), 1);
         QVERIFY(!ManagedByWindowManager(p.window)); // no taskbar entry while hidden
         QVERIFY(p.run.running());
     }
@@ -87,7 +88,7 @@ class DesktopTray : public QObject {
 
         QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(icon.centre.x()),
                          QString::number(icon.centre.y()), QStringLiteral("mousedown"), button}));
-        QTest::qWait(700); // a press alone opens nothing
+        QVERIFY(Ping(p.window)); // a press alone opens nothing
         QVERIFY(PopupWindows(p.run.pid(), known).isEmpty());
 
         QVERIFY(Xdotool({QStringLiteral("mouseup"), button}));
@@ -130,7 +131,7 @@ class DesktopTray : public QObject {
         const int itemY = menu.top() + menu.height() * (2 * position - 1) / (2 * kTrayMenuItems);
         QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(menu.center().x()),
                          QString::number(itemY)}));
-        QTest::qWait(300); // the menu marks the item under the pointer
+        QVERIFY(Ping(menus.first())); // the menu has marked the item under the pointer
         QVERIFY(Xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         MoveMouseAway();
 
@@ -178,16 +179,19 @@ class DesktopTray : public QObject {
                                                QStringLiteral("-b"), QString::fromLatin1(change)});
         };
 
+        // Once the program has handled the change, an icon it had made would exist.
+        const auto noIcon = [&p] {
+            return Ping(p.window) && WindowsNamed(p.run.pid(), QStringLiteral("Orvane")).isEmpty() &&
+                   ProgramTrayIcons() == 0;
+        };
         wmctrl("add,maximized_vert,maximized_horz");
         QTRY_VERIFY_WITH_TIMEOUT(WindowGeometry(p.window).width() > normal.width(), kWait);
-        QTest::qWait(500);
-        QCOMPARE(ProgramTrayIcons(), 0);
+        QVERIFY(noIcon());
         QVERIFY(ProgramRun::isViewable(p.window));
 
         wmctrl("remove,maximized_vert,maximized_horz");
         QTRY_COMPARE_WITH_TIMEOUT(WindowGeometry(p.window).size(), normal.size(), kWait);
-        QTest::qWait(500);
-        QCOMPARE(ProgramTrayIcons(), 0);
+        QVERIFY(noIcon());
         QVERIFY(ProgramRun::isViewable(p.window));
     }
 

@@ -260,7 +260,9 @@ class ForumSelection : public QObject {
         const QString edited = server.url(QStringLiteral("/edited"));
         f.Text2[40]->setText(edited);
         QCOMPARE(f.Text新加[40]->text(), edited);
-        QTest::qWait(500); // a reload, if any, would reach the server within this time
+        // The edit's handlers have run by now: a reload would have given the page its address.
+        QCOMPARE(f.WebBrowser新加[40]->LocationURL(), forums[40]);
+        QVERIFY(!f.WebBrowser新加[40]->Busy());
         QCOMPARE(server.hits(QStringLiteral("/edited")), 0);
         QCOMPARE(server.hits(QStringLiteral("/forum40")), 1);
         QCOMPARE(testenv::TitleOf(f.WebBrowser新加[40]), QStringLiteral("/forum40"));

@@ -241,7 +241,10 @@ class Resize : public QObject {
         platform::SetHeightTwips(button, 500);
         const int pulseHeight = button->height();
         QVERIFY(pulseHeight != scaledHeight);
-        QTest::qWait(50); // let every pending event of the window run
+        // Events posted before this marker, the window's own among them, have run once it has.
+        bool markerRan = false;
+        QMetaObject::invokeMethod(&f, [&markerRan] { markerRan = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(markerRan);
         QCOMPARE(button->height(), pulseHeight);
 
         f.resize(650, f.height() + 60);

@@ -255,9 +255,7 @@ class SettingsFiles : public QObject {
         QFETCH(QString, name);
         QFETCH(QByteArray, stored);
         QFETCH(QString, readBack);
-        if (!std::setlocale(LC_CTYPE, locale.constData()))
-            QSKIP(qPrintable(QStringLiteral("Locale %1 is not installed (localedef makes it)")
-                                 .arg(QString::fromLatin1(locale))));
+        QVERIFY2(testenv::UseLocale(locale), qPrintable(testenv::MissingLocale(locale)));
         constexpr int kForum = 7;
         QByteArray forumList, comboList;
         {

@@ -159,7 +159,7 @@ class SettingsFuzz : public QObject {
         qint64 bytesLoaded = 0;
         for (; iteration < kMaxIterations && clock.elapsed() < seconds * 1000; ++iteration) {
             const char* locale = kLocales[mutator.random().bounded(2)];
-            QVERIFY(std::setlocale(LC_CTYPE, locale));
+            QVERIFY2(testenv::UseLocale(locale), qPrintable(testenv::MissingLocale(locale)));
             const QByteArray forumInput = mutator.next();
             const QByteArray comboInput = mutator.next();
             bytesLoaded += forumInput.size() + comboInput.size();

@@ -16,7 +16,6 @@ using testenv::TitleOf;
 
 namespace {
 constexpr int kLoadMs = 20000;
-constexpr int kPopupWaitMs = 2000; // a script's timer fires well within this
 const QByteArray kLocalSecret = "local-file-secret-31415";
 
 // A script that reads `address` in the way `how` names and leaves "read:<text>",
@@ -110,21 +109,25 @@ class WebContentLimits : public QObject {
         QCOMPARE(resultOf(localAddress, how), QStringLiteral("refused"));
     }
 
+    // Each script tries window.open('/popup') and then sets window.tried. In the rows where
+    // the attempt must fail, a click afterwards opens '/proof': once that window exists, any
+    // window the earlier attempt had opened would exist too, since the page asks in order.
     void scriptsOpenNoWindowWithoutAClick_data() {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<bool>("click");
-        QTest::addColumn<bool>("opens"); // a window for each click
-        const QString open = QStringLiteral("window.open('/popup')");
-        QTest::newRow("while the page loads") << open << false << false;
+        QTest::addColumn<bool>("opens"); // a '/popup' window for each click
+        const QString attempt = QStringLiteral(
+            "window.open('/popup'); window.tried = true;"
+            "document.onclick = () => window.open('/proof');");
+        QTest::newRow("while the page loads") << attempt << false;
         QTest::newRow("from a timer")
-            << QStringLiteral("setTimeout(() => %1, 200)").arg(open) << false << false;
+            << QStringLiteral("setTimeout(() => { %1 }, 200)").arg(attempt) << false;
         QTest::newRow("from the user's click")
-            << QStringLiteral("document.onclick = () => %1").arg(open) << true << true;
+            << QStringLiteral("document.onclick = () => window.open('/popup'); window.tried = true;")
+            << true;
     }
 
     void scriptsOpenNoWindowWithoutAClick() {
         QFETCH(QString, script);
-        QFETCH(bool, click);
         QFETCH(bool, opens);
         testenv::LocalHttpServer server;
         server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"),
@@ -134,25 +137,29 @@ class WebContentLimits : public QObject {
                                         "%1</script>")
                              .arg(script));
         server.servePage(QStringLiteral("/popup"), QStringLiteral("Popup"));
+        server.servePage(QStringLiteral("/proof"), QStringLiteral("Proof"));
         testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
         Form主页& f = engine.form();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QWebEngineView* view = testenv::ViewOf(f.browser);
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
-        QTRY_COMPARE(testenv::RunScript(view, QStringLiteral("document.readyState")),
-                     QStringLiteral("complete"));
-        if (click) {
-            // The first click may come before the page takes input; click until it has one.
-            QTRY_VERIFY(view->focusProxy());
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center()),
-                 testenv::RunScript(view, QStringLiteral("window.clicks")).toInt() > 0),
-                kLoadMs);
-        }
-        QTest::qWait(kPopupWaitMs); // past the page's timer and the last click
-        const int windows = opens ? testenv::RunScript(view, QStringLiteral("clicks")).toInt() : 0;
-        QTRY_COMPARE_WITH_TIMEOUT(platform::PopupWindow::openWindows().size(), windows, kLoadMs);
-        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/popup")), windows, kLoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(testenv::RunScript(view, QStringLiteral("String(window.tried)")),
+                                  QStringLiteral("true"), kLoadMs);
+        // The first click may come before the page takes input; click until it has one.
+        QTRY_VERIFY(view->focusProxy());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center()),
+             testenv::RunScript(view, QStringLiteral("window.clicks")).toInt() > 0),
+            kLoadMs);
+        // A click still on its way counts once it arrives: compare with the page's own count.
+        const QString opened = opens ? QStringLiteral("/popup") : QStringLiteral("/proof");
+        int clicks = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (clicks = testenv::RunScript(view, QStringLiteral("clicks")).toInt(),
+             server.hits(opened) == clicks &&
+                 platform::PopupWindow::openWindows().size() == clicks),
+            kLoadMs);
+        if (!opens) QCOMPARE(server.hits(QStringLiteral("/popup")), 0);
         QCOMPARE(TitleOf(f.browser), QStringLiteral("Home page"));
         CloseAllPopups();
     }

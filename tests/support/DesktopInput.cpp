@@ -2,10 +2,15 @@
 
 #include "support/ProgramRun.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
 
 namespace testenv {
 
@@ -49,6 +54,38 @@ bool Xdotool(const QStringList& arguments) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
     return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
+bool FocusWindow(const QString& windowId, int ms) {
+    QDeadlineTimer deadline(ms);
+    for (int attempt = 0; !deadline.hasExpired(); ++attempt) {
+        const QString how =
+            attempt % 2 == 0 ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus");
+        Xdotool({how, QStringLiteral("--sync"), windowId});
+        if (RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) == windowId)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+bool Ping(const QString& windowId, int ms) {
+    QProcess client;
+    client.start(qEnvironmentVariable("PELLORIN_X11_CLIENT"), {QStringLiteral("--ping"), windowId});
+    const bool answered = client.waitForFinished(ms) && client.readAll().trimmed() == "pong";
+    if (!answered) {
+        client.kill();
+        client.waitForFinished();
+    }
+    return answered;
+}
+
+QStringList WindowsNamed(qint64 pid, const QString& title) {
+    return RunTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                    QString::number(pid), QStringLiteral("--name"),
+                    QStringLiteral("^%1$").arg(title)})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 TrayIcon FindTrayIcon(const QString& title) {
@@ -103,12 +140,10 @@ QRect WindowGeometry(const QString& windowId) {
 }
 
 QPoint FindColour(const QColor& colour) {
-    QProcess import;
-    import.start(QStringLiteral("import"),
-                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!import.waitForFinished(20000)) return {};
-    const QImage screen = QImage::fromData(import.readAllStandardOutput(), "PNG")
-                              .convertToFormat(QImage::Format_RGB32);
+    // The whole X screen, read straight from the server (the root window's contents).
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
     // Runs of at least this many pixels belong to a painted area, not to a stray pixel
     // of some antialiased edge.
     constexpr int kMinimumRun = 20;

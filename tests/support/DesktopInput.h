@@ -20,6 +20,18 @@ constexpr int kForumListLines = 110;
 // Runs xdotool; true when it succeeded.
 bool Xdotool(const QStringList& arguments);
 
+// Gives the window the keyboard focus and waits until the X server says it has it; asks the
+// window manager first and sets the focus directly when it declines. False after `ms`.
+bool FocusWindow(const QString& windowId, int ms = 10000);
+
+// Pings the window's client (through tests/helpers/x11_test_client) and waits for its
+// answer: true once it has handled every event it had before, so a key or click that must
+// change nothing has had its chance, and what the client asked of the X server is done.
+bool Ping(const QString& windowId, int ms = 15000);
+
+// Windows of the process with exactly this title, mapped or not.
+QStringList WindowsNamed(qint64 pid, const QString& title);
+
 // An icon embedded and shown in the tray host (trayer), found by the title of its window.
 struct TrayIcon {
     QString id; // empty when there is no such icon

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <clocale>
 
 namespace testenv {
 
@@ -31,6 +32,15 @@ MessageBoxes::MessageBoxes(int yesNoAnswer) {
 
 MessageBoxes::~MessageBoxes() {
     platform::SetMsgBoxHandlerForTesting({});
+}
+
+bool UseLocale(const QByteArray& locale) {
+    return std::setlocale(LC_CTYPE, locale.constData()) != nullptr;
+}
+
+QString MissingLocale(const QByteArray& locale) {
+    return QStringLiteral("the locale %1 is not installed; scripts/deps.sh makes it (localedef)")
+        .arg(QString::fromLatin1(locale));
 }
 
 QByteArray ReadFile(const QString& path) {

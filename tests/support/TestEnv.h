@@ -30,6 +30,10 @@ struct MessageBoxes {
 };
 
 QByteArray ReadFile(const QString& path);
+// Switches the character set of the C library to `locale`'s; false when it is not installed.
+// Tests that need a locale fail on false with MissingLocale's text, which names the fix.
+bool UseLocale(const QByteArray& locale);
+QString MissingLocale(const QByteArray& locale);
 void WriteFile(const QString& path, const QByteArray& bytes);
 
 } // namespace testenv
