@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -100,9 +100,9 @@ class BrowserDownload : public QObject {
             QVERIFY(DownloadWindow()->labelText().contains(QStringLiteral("chosen-name.bin")));
             DownloadWindow()->close();
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(
-                request && request->state() == QWebEngineDownloadRequest::DownloadCancelled,
-                kLoadMs);
+            QTRY_VERIFY_WITH_TIMEOUT(request && request->state() ==
+                                                    QWebEngineDownloadRequest::DownloadCancelled,
+                                     kLoadMs);
             QVERIFY(!DownloadWindow());
             QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{});
             QVERIFY(!QFile::exists(offeredName));

@@ -181,7 +181,8 @@ class DesktopTray : public QObject {
 
         // Once the program has handled the change, an icon it had made would exist.
         const auto noIcon = [&p] {
-            return Ping(p.window) && WindowsNamed(p.run.pid(), QStringLiteral("Orvane")).isEmpty() &&
+            return Ping(p.window) &&
+                   WindowsNamed(p.run.pid(), QStringLiteral("Orvane")).isEmpty() &&
                    ProgramTrayIcons() == 0;
         };
         wmctrl("add,maximized_vert,maximized_horz");

@@ -243,7 +243,8 @@ class Resize : public QObject {
         QVERIFY(pulseHeight != scaledHeight);
         // Events posted before this marker, the window's own among them, have run once it has.
         bool markerRan = false;
-        QMetaObject::invokeMethod(&f, [&markerRan] { markerRan = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &f, [&markerRan] { markerRan = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(markerRan);
         QCOMPARE(button->height(), pulseHeight);
 

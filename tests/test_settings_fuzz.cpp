@@ -226,8 +226,7 @@ class SettingsFuzz : public QObject {
 int main(int argc, char** argv) {
     // Each input is saved three times, and every save syncs the file to disk; in memory that
     // costs nothing, so the time bound covers four times the inputs.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) qputenv("TMPDIR", "/dev/shm");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SettingsFuzz test;

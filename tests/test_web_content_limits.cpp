@@ -115,14 +115,14 @@ class WebContentLimits : public QObject {
     void scriptsOpenNoWindowWithoutAClick_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("opens"); // a '/popup' window for each click
-        const QString attempt = QStringLiteral(
-            "window.open('/popup'); window.tried = true;"
-            "document.onclick = () => window.open('/proof');");
+        const QString attempt = QStringLiteral("window.open('/popup'); window.tried = true;"
+                                               "document.onclick = () => window.open('/proof');");
         QTest::newRow("while the page loads") << attempt << false;
         QTest::newRow("from a timer")
             << QStringLiteral("setTimeout(() => { %1 }, 200)").arg(attempt) << false;
         QTest::newRow("from the user's click")
-            << QStringLiteral("document.onclick = () => window.open('/popup'); window.tried = true;")
+            << QStringLiteral(
+                   "document.onclick = () => window.open('/popup'); window.tried = true;")
             << true;
     }
 

@@ -141,9 +141,8 @@ QRect WindowGeometry(const QString& windowId) {
 
 QPoint FindColour(const QColor& colour) {
     // The whole X screen, read straight from the server (the root window's contents).
-    const QImage screen =
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-            QImage::Format_RGB32);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
     // Runs of at least this many pixels belong to a painted area, not to a stray pixel
     // of some antialiased edge.
     constexpr int kMinimumRun = 20;

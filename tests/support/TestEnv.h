@@ -11,13 +11,13 @@ namespace testenv {
 // A fresh folder that stands for the executable's folder; also used as the per-user
 // configuration and runtime folders, so nothing of the real user is touched.
 class ProgramFolder {
-public:
+  public:
     ProgramFolder();
     ~ProgramFolder();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
