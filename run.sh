@@ -20,4 +20,10 @@ if [ -z "$charmap" ] || [ "$charmap" = "ANSI_X3.4-1968" ]; then
     export LANG=C.UTF-8
 fi
 
+# The web engine cannot start its sandbox for root, and the program starts for root only
+# when told to do without it.
+if [ "$(id -u)" -eq 0 ]; then
+    echo "Running as root: Pellorin starts with --no-sandbox (the web engine runs without its sandbox)."
+    exec build/Pellorin --no-sandbox
+fi
 exec build/Pellorin

@@ -8,6 +8,7 @@
 // Needs a display (DISPLAY) with a window manager for --drag.
 #include "layout/Resize.h"
 #include "app/MainForm.h"
+#include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
 #include "settings/SaveModule.h"
 
@@ -152,7 +153,7 @@ int main(int argc, char* argv[]) {
     for (const char* name :
          {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home.path().toLocal8Bit());
-    platform::PrepareWebEngine();
+    platform::PrepareWebEngine(platform::RunsAsRoot()); // root: the engine has no sandbox
     QApplication app(argc, argv);
     const bool drag = app.arguments().contains(QStringLiteral("--drag"));
 

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWebEngineView>
 #include <QtTest>
@@ -69,6 +70,56 @@ class BrowserPopup : public QObject {
         QTRY_VERIFY(platform::PopupWindow::openWindows().isEmpty());
     }
 
+    // A popup stays on the screen whatever size and place its page asks for, with the whole
+    // frame (the title bar too) inside the screen's free area, and its title names the site.
+    void popupStaysOnScreenAndNamesItsSite_data() {
+        QTest::addColumn<QString>("features");
+        QTest::newRow("larger than the screen, beyond its top left")
+            << QStringLiteral("width=5000,height=5000,left=-300,top=-300");
+        QTest::newRow("small, no position") << QStringLiteral("width=300,height=200");
+        QTest::newRow("beyond the bottom right")
+            << QStringLiteral("width=400,height=300,left=5000,top=5000");
+    }
+
+    void popupStaysOnScreenAndNamesItsSite() {
+        QFETCH(QString, features);
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"),
+                         QStringLiteral("<div style='position:fixed;inset:0'></div><script>"
+                                        "document.onclick = () => "
+                                        "window.open('/popup', '', '%1');</script>")
+                             .arg(features));
+        server.servePage(QStringLiteral("/popup"), QStringLiteral("Popup"));
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+        // The first click may come before the page takes input; click until a window opens.
+        QWebEngineView* view = testenv::ViewOf(f.browser);
+        ClickView(view);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !platform::PopupWindow::openWindows().isEmpty() ||
+                (QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center()),
+                 false),
+            kLoadMs);
+        platform::PopupWindow* popup = platform::PopupWindow::openWindows().constFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("Popup — 127.0.0.1"),
+                                  kLoadMs);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QRect available = popup->screen()->availableGeometry();
+        // The window manager has framed it once the frame is larger than the page area.
+        QTRY_VERIFY_WITH_TIMEOUT(popup->frameGeometry().height() > popup->height(), kLoadMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(available.contains(popup->frameGeometry()),
+                                  qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                 .arg(popup->frameGeometry().x())
+                                                 .arg(popup->frameGeometry().y())
+                                                 .arg(popup->frameGeometry().width())
+                                                 .arg(popup->frameGeometry().height())),
+                                  kLoadMs);
+        for (platform::PopupWindow* open : platform::PopupWindow::openWindows())
+            delete open;
+    }
+
     // Links a user clicks on a page, in the page or in a new window, to local files or to
     // schemes the engine does not know.
     void nothingFromAPageReachesTheOpener_data() {
@@ -106,8 +157,12 @@ class BrowserPopup : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
         QWebEngineView* view = testenv::ViewOf(f.browser);
         ClickView(view);
+        // The first click may come before the page takes input: click until it had one.
         QTRY_VERIFY_WITH_TIMEOUT(
-            testenv::RunScript(view, QStringLiteral("link.href")).endsWith(QLatin1String("/proof")),
+            testenv::RunScript(view, QStringLiteral("link.href"))
+                    .endsWith(QLatin1String("/proof")) ||
+                (QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center()),
+                 false),
             kLoadMs);
         ClickView(view);
         QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/proof")), 1, kLoadMs);

@@ -82,7 +82,7 @@ class Run {
         }
         process_.setProcessEnvironment(env);
         process_.setWorkingDirectory(QDir::tempPath());
-        process_.start(exe, {});
+        process_.start(exe, testenv::ProgramArguments());
         return process_.waitForStarted(10000);
     }
     ~Run() {

@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
 #include <csignal>
@@ -329,6 +332,37 @@ class SettingsFiles : public QObject {
         // The other file is still saved on close.
         QCOMPARE(testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat"))).count("\r\n"),
                  testenv::kComboListLines);
+    }
+
+    // web.ini kept elsewhere through a symbolic link: the save replaces the file it points to
+    // and the link stays. What a save cut short left beside either file goes at start.
+    void linkedForumListAndLeftoversOfCutSaves() {
+        QTemporaryDir elsewhere;
+        const QString real = elsewhere.filePath(QStringLiteral("forums.ini"));
+        testenv::WriteFile(real, CrLfLines(DistinctTexts()));
+        testenv::FormFixture fx(false);
+        const QString link = fx.folder.file(QStringLiteral("web.ini"));
+        QVERIFY(QFile::link(real, link));
+        const QStringList cut = {real + QStringLiteral(".part-a1B2c3"),
+                                 fx.folder.file(QStringLiteral("wang.dat.part-Zz9Yy8"))};
+        const QStringList kept = {fx.folder.file(QStringLiteral("web.ini.backup")),
+                                  fx.folder.file(QStringLiteral("wang.dat.part-toolong"))};
+        for (const QString& path : cut + kept)
+            testenv::WriteFile(path, "left over");
+
+        QVERIFY(fx.form().Form_Load());
+        QCOMPARE(fx.form().Text3[0]->text(), DistinctTexts()[2]);
+        for (const QString& path : cut)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+
+        fx.form().Text3[0]->setText(QStringLiteral("新的名字"));
+        fx.form().close();
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        QVERIFY(testenv::ReadFile(real).contains("新的名字"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"forums.ini"});
+        QVERIFY(fx.boxes.texts.isEmpty());
     }
 
     void interruptedSaveLeavesWholeFile() {

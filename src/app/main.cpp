@@ -1,11 +1,42 @@
 #include "app/MainForm.h"
+#include "platform/MessageBox.h"
+#include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
+namespace {
+
+bool Asked(int argc, char* argv[], const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+// Root runs only when asked to in so many words: without the sandbox, a forum page that
+// takes over the engine (which gets no security fixes) owns the whole system.
+const QString kRootRefusal = QStringLiteral(
+    "Pellorin 不以 root 身份运行：网页引擎的沙箱在 root "
+    "下无法启动，没有沙箱时，攻破网页引擎的论坛页面"
+    "就能控制整个系统。请以普通用户身份启动；确需以 root 运行时，请加上 --no-sandbox。");
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    platform::PrepareWebEngine();
+    const bool withoutSandbox = Asked(argc, argv, platform::kNoSandboxSwitch);
+    if (platform::RunsAsRoot() && !withoutSandbox) {
+        std::fprintf(stderr, "%s\n", kRootRefusal.toLocal8Bit().constData());
+        QApplication app(argc, argv);
+        platform::MsgBox(kRootRefusal);
+        return 1;
+    }
+    if (withoutSandbox)
+        std::fprintf(stderr, "Pellorin: the web engine's sandbox is off (%s).\n",
+                     platform::kNoSandboxSwitch);
+    platform::PrepareWebEngine(withoutSandbox);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellorin"));
     // Closing the window hides it; only the exit commands end the program.

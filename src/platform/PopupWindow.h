@@ -1,5 +1,7 @@
 #pragma once
-// A plain top-level browser window for the pages that web pages open in new windows.
+// A plain top-level browser window for the pages that web pages open in new windows. It
+// stays on the screen whatever size and place the page asks for, and its title names the
+// page's site.
 #include <QWidget>
 
 class QWebEngineView;
@@ -21,6 +23,8 @@ class PopupWindow : public QWidget {
     static QList<PopupWindow*> openWindows();
 
   private:
+    void showTitle();
+
     QWebEngineView* view_;
     WebPage* page_;
 };

@@ -11,7 +11,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -55,7 +54,7 @@ void KeepPrivate(const QString& path) {
 }
 } // namespace
 
-void PrepareWebEngine() {
+void PrepareWebEngine(bool withoutSandbox) {
     // The user's own switches come last, so that theirs win where both name the same one.
     Remember(g_engineSwitches);
     QByteArray switches(kEngineSwitches);
@@ -72,11 +71,7 @@ void PrepareWebEngine() {
     if (!g_glIntegration.wasSet) qputenv(g_glIntegration.name, "none");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-#ifndef Q_OS_WIN
-    // The engine refuses to start its sandbox for root; only then do without it.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
+    if (withoutSandbox) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 QWebEngineProfile* SharedWebProfile() {
@@ -92,6 +87,19 @@ QWebEngineProfile* SharedWebProfile() {
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        // What pages may reach beyond themselves, set here rather than left to the engine's
+        // defaults: no clipboard, no screen capture, no window raised by a script, no full
+        // screen, no plugins, no insecure content in secure pages, and for WebRTC only the
+        // public network interfaces.
+        settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+        settings->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+        settings->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+        settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+        settings->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+        settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
         // The engine would hand links of schemes it does not know (mailto:, custom
         // protocols) to the desktop's opener; nothing from a web page reaches it.
         settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);

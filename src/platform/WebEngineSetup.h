@@ -6,7 +6,8 @@ class QWebEngineProfile;
 namespace platform {
 
 // Call before the application object exists: settings the engine reads at its start.
-void PrepareWebEngine();
+// `withoutSandbox`: the engine runs without its sandbox (only root asks for that).
+void PrepareWebEngine(bool withoutSandbox = false);
 
 // The one persistent per-user profile that every browser of the program shares, so that
 // forum logins survive a restart. Created on first use.

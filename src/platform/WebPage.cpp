@@ -3,9 +3,32 @@
 #include "platform/PopupWindow.h"
 #include "platform/WebEngineSetup.h"
 
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QWebEnginePermission>
+#endif
+
 namespace platform {
 
-WebPage::WebPage(QObject* parent) : QWebEnginePage(SharedWebProfile(), parent) {}
+WebPage::WebPage(QObject* parent) : QWebEnginePage(SharedWebProfile(), parent) {
+    // A forum has no use for the desktop's notifications, the position, the camera, the
+    // microphone, the screen, the pointer or the clipboard: every request is answered at
+    // once (left unanswered, the page would wait for good), and always with no.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    connect(this, &QWebEnginePage::permissionRequested, this,
+            [](QWebEnginePermission permission) { permission.deny(); });
+#else
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+#endif
+    connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+    connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+            [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+}
 
 QWebEnginePage* WebPage::createWindow(WebWindowType) {
     // Tabs, background tabs and dialogs alike get a plain window: the program has no tabs.

@@ -1,5 +1,6 @@
 // web.ini and wang.dat: the forum list, the settings cells and the combo entries.
 #include "app/MainForm.h"
+#include "platform/FileReplace.h"
 #include "platform/MessageBox.h"
 #include "platform/UserSettings.h"
 #include "settings/SaveModule.h"
@@ -75,6 +76,7 @@ void LoadForumList() {
         QStringLiteral("Pellorin"), QStringLiteral("settings"), QStringLiteral("text")));
 
     const QString path = settings::ForumListPath();
+    platform::RemoveInterruptedReplacements(path);
     if (!settings::SettingsFileExists(path)) return;
     const std::optional<QStringList> lines = settings::ReadLines(path);
     if (!lines) {
@@ -91,6 +93,7 @@ void LoadForumList() {
 void LoadComboList() {
     Form主页& f = *Form主页::instance();
     const QString path = settings::ComboListPath();
+    platform::RemoveInterruptedReplacements(path);
     if (!settings::SettingsFileExists(path)) return;
     const std::optional<QStringList> lines = settings::ReadLines(path);
     if (!lines) return;

@@ -2,10 +2,10 @@
 
 #include "platform/AnsiCodePage.h"
 #include "platform/AppPath.h"
+#include "platform/FileReplace.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace settings {
 
@@ -47,14 +47,7 @@ bool WriteLines(const QString& path, const QStringList& lines) {
         bytes += platform::ToAnsi(line);
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::ReplaceFile(path, bytes);
 }
 
 QString ForumListPath() { return platform::AppPath() + QStringLiteral("/web.ini"); }

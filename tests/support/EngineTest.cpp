@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "platform/QtWebBrowser.h"
+#include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
 #include "support/LocalHttpServer.h"
 
@@ -22,7 +23,9 @@ void PrepareEngineTests() {
         QDir().mkpath(dir);
         qputenv(name, dir.toLocal8Bit());
     }
-    platform::PrepareWebEngine();
+    // The engine cannot start its sandbox for root: tests run as root do without it.
+    if (platform::RunsAsRoot()) qInfo("running as root: the web engine's sandbox is off");
+    platform::PrepareWebEngine(platform::RunsAsRoot());
 }
 
 void FinishEngineTests() {

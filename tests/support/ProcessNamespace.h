@@ -10,4 +10,8 @@ namespace testenv {
 // at once inside the namespace. Ends the process with an error when no namespace can be made.
 void RunInOwnProcessNamespace(int argc, char** argv);
 
+// The same with a mount namespace of its own, for tests that mount file systems (a small
+// tmpfs to fill) that nobody else sees and that vanish with the test.
+void RunInOwnMountNamespace(int argc, char** argv);
+
 } // namespace testenv

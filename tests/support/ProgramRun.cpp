@@ -1,5 +1,7 @@
 #include "support/ProgramRun.h"
 
+#include "platform/Sandbox.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,19 @@ ProgramRun::~ProgramRun() {
     }
 }
 
+QStringList ProgramArguments() {
+    if (!platform::RunsAsRoot()) return {};
+    static const bool said =
+        (qInfo("running as root: the program gets %s", platform::kNoSandboxSwitch), true);
+    Q_UNUSED(said);
+    return {QString::fromLatin1(platform::kNoSandboxSwitch)};
+}
+
 bool ProgramRun::start() {
+    return start(ProgramArguments());
+}
+
+bool ProgramRun::start(const QStringList& arguments, bool keepErrors) {
     const QString source = qEnvironmentVariable("PELLORIN_EXE");
     const QString target = file(QStringLiteral("Pellorin"));
     if (!QFile::exists(target) && !QFile::copy(source, target)) return false;
@@ -54,9 +68,13 @@ bool ProgramRun::start() {
     }
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QDir::tempPath());
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setProcessChannelMode(keepErrors ? QProcess::SeparateChannels
+                                              : QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(target, {});
+    if (launcher_.isEmpty())
+        process_.start(target, arguments);
+    else
+        process_.start(launcher_.first(), launcher_.mid(1) + QStringList{target} + arguments);
     return process_.waitForStarted(10000);
 }
 

@@ -10,7 +10,7 @@
 namespace testenv {
 
 class ProgramRun {
-public:
+  public:
     // `folder`: where the executable is copied; a fresh temporary folder when empty.
     explicit ProgramRun(const QString& folder = {});
     ~ProgramRun(); // kills the program if it still runs
@@ -22,7 +22,13 @@ public:
     QString home() const { return home_; }
     void shareHomeWith(const ProgramRun& other) { home_ = other.home_; }
 
+    // Starts the program with ProgramArguments(), or with exactly `arguments`. Its error
+    // output goes to the test's own, or is kept for errorOutput() when `keepErrors`.
     bool start();
+    bool start(const QStringList& arguments, bool keepErrors = false);
+    QByteArray errorOutput() { return process_.readAllStandardError(); }
+    // Starts the program through this command (for example "unshare --map-root-user").
+    void runThrough(const QStringList& command) { launcher_ = command; }
     QProcess& process() { return process_; }
     qint64 pid() const { return process_.processId(); }
     bool running() const { return process_.state() == QProcess::Running; }
@@ -37,13 +43,18 @@ public:
     static bool requestClose(const QString& windowId);
     static bool sendKeys(const QString& windowId, const QString& keys);
 
-private:
+  private:
     QTemporaryDir ownFolder_;
     QTemporaryDir ownHome_;
     QString folder_;
     QString home_;
     QProcess process_;
+    QStringList launcher_;
 };
+
+// The arguments every test run of the program gets: --no-sandbox when the tests run as
+// root, where the program refuses to start without it.
+QStringList ProgramArguments();
 
 // Runs a command and returns its standard output, trimmed; empty on failure.
 QString RunTool(const QString& program, const QStringList& arguments, int ms = 10000);
