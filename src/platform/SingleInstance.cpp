@@ -1,21 +1,44 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/PrivateFolder.h"
+
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <memory>
 
 namespace platform {
 
 namespace {
+
 std::unique_ptr<QLockFile> lock;
+
+// Another user who could make files in the lock's folder could plant a lock there and keep
+// the program from starting; so the folder is one that only this user may enter.
+QString LockFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime)) return runtime;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+    const QString own = cache + QStringLiteral("/Pellorin");
+    return MakePrivateFolder(own) ? own : QString();
 }
+
+QString LockFilePath() {
+    const QString folder = LockFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Pellorin.lock");
+}
+
+} // namespace
 
 bool AnotherInstanceRunning() {
     if (lock && lock->isLocked()) return false;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Pellorin.lock"));
+    const QString path = LockFilePath();
+    // Without a folder of the user's own no lock can be made: see the end.
+    if (path.isEmpty()) {
+        lock.reset();
+        return false;
+    }
+    lock = std::make_unique<QLockFile>(path);
     // A lock left by a process that no longer runs is taken over.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) return false;
