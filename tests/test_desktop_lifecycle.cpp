@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -48,6 +50,24 @@ bool Answer(const QString& window, const QString& key) {
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
     return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
+
+// Another program (a copy of sleep) under the program's own name, running until dropped.
+struct Namesake {
+    QTemporaryDir folder;
+    QProcess process;
+
+    bool start() {
+        const QString path = folder.filePath(QStringLiteral("Pellorin"));
+        if (!QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), path))
+            return false;
+        process.start(path, {QStringLiteral("600")});
+        return process.waitForStarted();
+    }
+    ~Namesake() {
+        process.kill();
+        process.waitForFinished();
+    }
+};
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -121,6 +141,10 @@ class DesktopLifecycle : public QObject {
 
     void secondCopyAsksWhetherToEndTheFirst() {
         QFETCH(bool, endFirst);
+        // A different program that bears the program's name and runs earlier is never
+        // touched: only the copy holding the instance lock is ended.
+        Namesake namesake;
+        QVERIFY(namesake.start());
         testenv::ProgramRun first;
         QVERIFY(first.start());
         QVERIFY(!first.waitForMainWindow().isEmpty());
@@ -140,9 +164,10 @@ class DesktopLifecycle : public QObject {
             QVERIFY(!first.waitForMainWindow(1000).isEmpty());
             return;
         }
-        // The earlier copy, first in the process list, is ended.
+        // The running copy, which holds the instance lock, is ended.
         QVERIFY(first.process().waitForFinished(kExitMs));
         QCOMPARE(first.process().exitStatus(), QProcess::CrashExit);
+        QCOMPARE(namesake.process.state(), QProcess::Running);
         // Before the main window exists, the only window titled "Pellorin" is the box.
         const QString reopen = second.waitForWindow(kAppTitle);
         QVERIFY(!reopen.isEmpty());
@@ -162,6 +187,7 @@ class DesktopLifecycle : public QObject {
         QVERIFY(Answer(again, QStringLiteral("n")));
         QVERIFY(third.process().waitForFinished(kExitMs));
         QVERIFY(second.running());
+        QCOMPARE(namesake.process.state(), QProcess::Running);
     }
 };
 

@@ -98,7 +98,7 @@ bool Form主页::Form_Load() {
             return false;
         关闭进程_Click(*this);
         platform::MsgBox(QStringLiteral("重新打开程序"));
-        // The earlier copy is gone: this one holds the per-user lock from now on.
+        // When the earlier copy was ended, this one holds the per-user lock from now on.
         platform::AnotherInstanceRunning();
     }
     保存模块::LoadForumList();

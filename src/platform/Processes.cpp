@@ -1,119 +1,114 @@
 #include "platform/Processes.h"
 
+#include "platform/ElfBuildId.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
+#include <climits>
 #include <csignal>
-#include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
 
-struct Snapshot {
-    std::vector<PROCESSENTRY32> entries;
-    size_t next = 0;
-};
-
 struct Process {
-    pid_t pid;
+    pid_t pid = 0;
+    int pidfd = -1;
+    Process(pid_t id, int fd) : pid(id), pidfd(fd) {}
+    ~Process() { ::close(pidfd); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
 };
 
 namespace {
 
-// The executable's file name: the target of /proc/PID/exe, or failing that the command name.
-QByteArray ExecutableName(const QString& procDir) {
-    const QString target = QFile::symLinkTarget(procDir + QStringLiteral("/exe"));
-    if (!target.isEmpty()) {
-        QString name = QFileInfo(target).fileName();
-        // A replaced executable reads "name (deleted)".
-        name.remove(QStringLiteral(" (deleted)"));
-        return QFile::encodeName(name);
+// The C library may lack wrappers for these; the system calls themselves are what counts.
+int PidfdOpen(pid_t pid) {
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+bool PidfdSendSignal(int pidfd, int signal) {
+    return ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0) == 0;
+}
+
+QByteArray ProcFile(pid_t pid, const char* name) {
+    return "/proc/" + QByteArray::number(pid) + '/' + name;
+}
+
+// What makes two executables the same program: the same file, or the same build.
+struct ExecutableIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray buildId;
+
+    bool samePrograms(const ExecutableIdentity& other) const {
+        if (device == other.device && inode == other.inode) return true;
+        return !buildId.isEmpty() && buildId == other.buildId;
     }
-    QFile comm(procDir + QStringLiteral("/comm"));
-    if (!comm.open(QIODevice::ReadOnly)) return {};
-    return comm.readAll().trimmed();
-}
+};
 
-bool OwnedByCurrentUser(const QString& procDir) {
+// Through /proc/PID/exe, which opens the very file the process runs, even one that has
+// been deleted or replaced since.
+std::optional<ExecutableIdentity> IdentityOf(const QByteArray& exeLink) {
+    const int fd = ::open(exeLink.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    ExecutableIdentity identity;
     struct stat info {};
-    return ::stat(QFile::encodeName(procDir).constData(), &info) == 0 && info.st_uid == ::getuid();
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known) {
+        identity.device = info.st_dev;
+        identity.inode = info.st_ino;
+        identity.buildId = ElfBuildId(fd);
+    }
+    ::close(fd);
+    return known ? std::optional(identity) : std::nullopt;
 }
 
-// An ended process that its parent has not collected yet keeps its /proc entry (state Z)
-// although it no longer runs and cannot be ended; the process list leaves it out, so the
-// process tool never spends its one match on it.
-bool StillRunning(const QString& procDir) {
-    QFile stat(procDir + QStringLiteral("/stat"));
-    if (!stat.open(QIODevice::ReadOnly)) return false;
-    // "PID (command) STATE ...": the command may hold spaces and parentheses itself.
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0 || close + 2 >= line.size()) return false;
-    const char state = line[close + 2];
-    return state != 'Z' && state != 'X' && state != 'x';
-}
-
-bool ReadEntry(Snapshot& snapshot, PROCESSENTRY32* entry) {
-    if (!entry || snapshot.next >= snapshot.entries.size()) return false;
-    *entry = snapshot.entries[snapshot.next++];
-    return true;
+bool OwnedByCurrentUser(pid_t pid) {
+    struct stat info {};
+    return ::stat(ProcFile(pid, "").constData(), &info) == 0 && info.st_uid == ::geteuid();
 }
 
 } // namespace
 
-SnapshotHandle CreateToolhelp32Snapshot(uint32_t flags, uint32_t) {
-    if (!(flags & TH32CS_SNAPPROCESS)) return nullptr;
-    QDir proc(QStringLiteral("/proc"));
-    if (!proc.exists()) return nullptr;
-    std::vector<uint32_t> pids;
-    for (const QString& name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numeric = false;
-        const uint32_t pid = name.toUInt(&numeric);
-        if (numeric) pids.push_back(pid);
-    }
-    std::sort(pids.begin(), pids.end());
-
-    auto snapshot = std::make_shared<Snapshot>();
-    for (uint32_t pid : pids) {
-        const QString dir = QStringLiteral("/proc/%1").arg(pid);
-        if (!OwnedByCurrentUser(dir) || !StillRunning(dir)) continue;
-        const QByteArray name = ExecutableName(dir);
-        if (name.isEmpty()) continue;
-        PROCESSENTRY32 entry;
-        entry.dwSize = kProcessEntrySize;
-        entry.th32ProcessID = pid;
-        std::memcpy(entry.szExeFile, name.constData(),
-                    std::min<size_t>(size_t(name.size()), kExeFileFieldSize - 1));
-        snapshot->entries.push_back(entry);
-    }
-    return snapshot;
-}
-
-bool Process32First(const SnapshotHandle& snapshot, PROCESSENTRY32* entry) {
-    if (!snapshot) return false;
-    snapshot->next = 0;
-    return ReadEntry(*snapshot, entry);
-}
-
-bool Process32Next(const SnapshotHandle& snapshot, PROCESSENTRY32* entry) {
-    return snapshot && ReadEntry(*snapshot, entry);
-}
-
 ProcessHandle OpenProcess(uint32_t access, bool, uint32_t processId) {
-    if (!(access & PROCESS_TERMINATE) || processId == 0) return nullptr;
+    if (!(access & PROCESS_TERMINATE) || processId == 0 || processId > uint32_t(INT_MAX))
+        return nullptr;
     const pid_t pid = pid_t(processId);
-    // Signal 0 checks that the process exists and that we may signal it.
-    if (::kill(pid, 0) != 0) return nullptr;
-    return std::make_shared<Process>(Process{pid});
+    const int pidfd = PidfdOpen(pid);
+    if (pidfd < 0) return nullptr;
+    return std::make_shared<Process>(pid, pidfd);
+}
+
+bool RunsThisProgram(const ProcessHandle& process) {
+    if (!process) return false;
+    if (process->pid == ::getpid()) return true;
+    // /proc/PID names whichever process has that number now. The handle was opened first:
+    // when it still reaches a live process after the checks, that process has held the
+    // number all along, so the checks were made on it and on no later process.
+    if (!OwnedByCurrentUser(process->pid)) return false;
+    const auto theirs = IdentityOf(ProcFile(process->pid, "exe"));
+    const auto ours = IdentityOf("/proc/self/exe");
+    if (!theirs || !ours || !theirs->samePrograms(*ours)) return false;
+    return PidfdSendSignal(process->pidfd, 0);
+}
+
+QString ProcessImageName(const ProcessHandle& process) {
+    if (!process) return {};
+    QString target = QFile::symLinkTarget(QFile::decodeName(ProcFile(process->pid, "exe")));
+    // A replaced executable reads "name (deleted)".
+    if (target.endsWith(QStringLiteral(" (deleted)"))) target.chop(10);
+    return QFileInfo(target).fileName();
 }
 
 bool TerminateProcess(const ProcessHandle& process, uint32_t exitCode) {
     if (!process) return false;
     if (process->pid == ::getpid()) ::_exit(int(exitCode));
-    return ::kill(process->pid, SIGKILL) == 0;
+    return PidfdSendSignal(process->pidfd, SIGKILL);
 }
 
 } // namespace platform

@@ -1,44 +1,30 @@
 #pragma once
-// The system's process list and process termination, under the Windows names. On Linux the
-// list is read from /proc and holds only the processes of the current user.
+// Opening and ending a process, under the Windows names. On Linux a process handle is a
+// pidfd: it stays bound to the process it was opened on, so a process number that is reused
+// after that process has ended never leads to another process.
+#include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace platform {
 
-constexpr uint32_t TH32CS_SNAPPROCESS = 2;
 constexpr uint32_t PROCESS_TERMINATE = 1;
-constexpr int kExeFileFieldSize = 1024;
 
-struct PROCESSENTRY32 {
-    uint32_t dwSize = 0;
-    uint32_t cntUsage = 0;
-    uint32_t th32ProcessID = 0;
-    uint32_t th32DefaultHeapID = 0;
-    uint32_t th32ModuleID = 0;
-    uint32_t cntThreads = 0;
-    uint32_t th32ParentProcessID = 0;
-    int32_t pcPriClassBase = 0;
-    uint32_t dwFlags = 0;
-    char szExeFile[kExeFileFieldSize] = {};
-};
-constexpr uint32_t kProcessEntrySize = 36 + kExeFileFieldSize; // 1060
-
-struct Snapshot;
-using SnapshotHandle = std::shared_ptr<Snapshot>;
 struct Process;
 using ProcessHandle = std::shared_ptr<Process>;
 
-// A snapshot of the process list in the order the system lists processes; null on failure.
-SnapshotHandle CreateToolhelp32Snapshot(uint32_t flags, uint32_t processId);
-bool Process32First(const SnapshotHandle& snapshot, PROCESSENTRY32* entry);
-bool Process32Next(const SnapshotHandle& snapshot, PROCESSENTRY32* entry);
-
-// Null when the process cannot be opened with that access.
+// Null when the process cannot be opened with that access (it has ended, for one).
 ProcessHandle OpenProcess(uint32_t access, bool inheritHandle, uint32_t processId);
+// True when the opened process belongs to the current user and runs this same program: the
+// same executable file, or a copy of it (the same build of the program, wherever it lies).
+// A process that ended while it was examined does not count.
+bool RunsThisProgram(const ProcessHandle& process);
+// The file name of the process's executable; empty when it cannot be read.
+QString ProcessImageName(const ProcessHandle& process);
 // Ends the process at once. Ending the calling process itself exits with the given code.
 bool TerminateProcess(const ProcessHandle& process, uint32_t exitCode);
-template <class Handle> void CloseHandle(Handle& handle) { handle.reset(); }
+template <class Handle> void CloseHandle(Handle& handle) {
+    handle.reset();
+}
 
 } // namespace platform

@@ -2,8 +2,10 @@
 
 #include "platform/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
+#include <climits>
 #include <memory>
 
 namespace platform {
@@ -28,6 +30,12 @@ QString LockFilePath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/Pellorin.lock");
 }
 
+qint64 HolderOf(const QLockFile& file) {
+    qint64 pid = 0;
+    QString host, application;
+    return file.getLockInfo(&pid, &host, &application) ? pid : 0;
+}
+
 } // namespace
 
 bool AnotherInstanceRunning() {
@@ -45,6 +53,14 @@ bool AnotherInstanceRunning() {
     // Only a lock held by a running copy counts. A folder where no lock can be made says
     // nothing about other copies; taking it for one would end this copy at every start.
     return lock->error() == QLockFile::LockFailedError;
+}
+
+uint32_t InstanceLockHolder() {
+    if (lock && lock->isLocked()) return uint32_t(QCoreApplication::applicationPid());
+    const QString path = LockFilePath();
+    if (path.isEmpty()) return 0;
+    const qint64 pid = HolderOf(QLockFile(path));
+    return pid > 0 && pid <= INT_MAX ? uint32_t(pid) : 0;
 }
 
 void ReleaseInstanceLock() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace platform {
 
@@ -8,6 +9,10 @@ namespace platform {
 // the "Pellorin" folder of the user's cache folder, made private to the user; never in a
 // folder that other users may write to.
 bool AnotherInstanceRunning();
+
+// The process that the instance lock names as its holder (possibly the calling process);
+// 0 when there is no lock.
+uint32_t InstanceLockHolder();
 
 // Gives the lock up before the process ends: for runs of the program inside one process
 // whose folders are removed after each run (tests).

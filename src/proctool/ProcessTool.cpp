@@ -2,39 +2,24 @@
 
 #include "app/MainForm.h"
 #include "platform/Processes.h"
-
-#include <cstring>
-
-namespace {
-#ifdef Q_OS_WIN
-const QByteArray kTargetName = "Pellorin.exe";
-#else
-const QByteArray kTargetName = "Pellorin";
-#endif
-} // namespace
+#include "platform/SingleInstance.h"
 
 void 关闭进程_Click(Form主页& form) {
     using namespace platform;
-    SnapshotHandle snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (!snapshot)
-        return;
-    PROCESSENTRY32 entry;
-    entry.dwSize = kProcessEntrySize;
-    const QByteArray target = kTargetName.toLower();
-    for (bool more = Process32First(snapshot, &entry); more;
-         more = Process32Next(snapshot, &entry)) {
-        const QByteArray name =
-            QByteArray(entry.szExeFile, int(strnlen(entry.szExeFile, kExeFileFieldSize)))
-                .toLower();
-        if (name != target)
-            continue;
-        form.matchedProcessId = entry.th32ProcessID;
-        form.matchedProcessName = QString::fromLocal8Bit(name);
-        ProcessHandle process = OpenProcess(PROCESS_TERMINATE, true, entry.th32ProcessID);
-        CloseHandle(snapshot);
-        TerminateProcess(process, 0);
+    const uint32_t holder = InstanceLockHolder();
+    if (holder == 0) return;
+    // The lock may be stale and its number taken by another process since. The process is
+    // checked and ended through one handle, so the signal reaches the process that was
+    // checked and never a later one with the same number.
+    ProcessHandle process = OpenProcess(PROCESS_TERMINATE, true, holder);
+    if (!process) return;
+    const QString name = ProcessImageName(process).toLower();
+    if (!RunsThisProgram(process)) {
         CloseHandle(process);
         return;
     }
-    CloseHandle(snapshot);
+    form.matchedProcessId = holder;
+    form.matchedProcessName = name;
+    TerminateProcess(process, 0);
+    CloseHandle(process);
 }

@@ -1,7 +1,7 @@
 #pragma once
 class Form主页;
 
-// Ends the first running copy of the program, in the order the system lists processes,
-// whose executable name matches the program's own (letter case aside). That may be the
-// calling process itself.
+// Ends the running copy of the program: the process that holds the instance lock, once it
+// is known to run this same program (not merely a program of the same name). That may be
+// the calling process itself. When there is no such process nothing is ended.
 void 关闭进程_Click(Form主页& form);

@@ -1,5 +1,5 @@
 #pragma once
-// Tests that end processes by name (the process tool, a second copy answering Yes) run in a
+// Tests that end processes (the process tool, a second copy answering Yes) run in a
 // process namespace of their own, with their own /proc: there they see, and can end, only
 // the processes they started themselves, never a copy of the program the user runs.
 
