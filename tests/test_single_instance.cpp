@@ -6,6 +6,7 @@
 // run are the desktop lifecycle test's part.) Runs in a process and mount namespace of its
 // own: there /tmp is a fresh file system of the test's, folders are made read-only by a
 // mount, and nothing outside can be ended should the question wrongly come up.
+#include "platform/SingleInstance.h"
 #include "support/FormFixture.h"
 #include "support/ProcessNamespace.h"
 
@@ -181,6 +182,21 @@ class SingleInstance : public QObject {
         const struct stat info = StatOf(folder);
         QCOMPARE(info.st_uid, uid_t(kNobody));
         QCOMPARE(info.st_mode & ACCESSPERMS, mode_t(0777));
+    }
+
+    void lockNamingThisProcessIsTakenOver() {
+        // Left by an earlier process that had this process's number and executable name, as
+        // happens when numbers come round again.
+        testenv::FormFixture fx(false, kAnswerNo);
+        PlantLock(fx.folder.path(), QCoreApplication::applicationPid(),
+                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLocal8Bit());
+
+        QVERIFY(fx.form().Form_Load());
+
+        QCOMPARE(fx.boxes.texts, QStringList());
+        // Only the lock's holder removes the file when it gives the lock up.
+        platform::ReleaseInstanceLock();
+        QVERIFY(!QFile::exists(fx.folder.file(kLockName)));
     }
 
   private:

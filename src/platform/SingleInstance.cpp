@@ -50,6 +50,12 @@ bool AnotherInstanceRunning() {
     // A lock left by a process that no longer runs is taken over.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) return false;
+    // A lock that names this very process, which holds none, was left by an earlier process
+    // that had the same number (numbers come round again, in a container all the more).
+    if (lock->error() == QLockFile::LockFailedError &&
+        HolderOf(*lock) == QCoreApplication::applicationPid() && lock->removeStaleLockFile() &&
+        lock->tryLock(0))
+        return false;
     // Only a lock held by a running copy counts. A folder where no lock can be made says
     // nothing about other copies; taking it for one would end this copy at every start.
     return lock->error() == QLockFile::LockFailedError;
