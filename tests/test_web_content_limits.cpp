@@ -109,6 +109,50 @@ class WebContentLimits : public QObject {
         QCOMPARE(resultOf(localAddress, how), QStringLiteral("refused"));
     }
 
+    // Every request for a permission is answered at once, and with no. Left unanswered, the
+    // page would wait for good ("pending" below).
+    void permissionRequestsAreDeniedAtOnce_data() {
+        QTest::addColumn<QString>("request"); // a promise
+        QTest::addColumn<QString>("denied");  // its outcome when denied; empty: anything but
+                                              // granted (no device may be refused earlier)
+        QTest::newRow("notifications")
+            << QStringLiteral("Notification.requestPermission()") << QStringLiteral("denied");
+        QTest::newRow("position")
+            << QStringLiteral("new Promise((ok, no) => navigator.geolocation.getCurrentPosition("
+                              "() => ok('granted'), e => no(e)))")
+            << QStringLiteral("error 1");
+        QTest::newRow("camera and microphone")
+            << QStringLiteral("navigator.mediaDevices.getUserMedia({video: true, audio: true})")
+            << QString();
+        QTest::newRow("screen") << QStringLiteral("navigator.mediaDevices.getDisplayMedia()")
+                                << QString();
+        QTest::newRow("clipboard") << QStringLiteral("navigator.clipboard.readText()")
+                                   << QStringLiteral("error NotAllowedError");
+    }
+
+    void permissionRequestsAreDeniedAtOnce() {
+        QFETCH(QString, request);
+        QFETCH(QString, denied);
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        QVERIFY(QTest::qWaitForWindowExposed(&engine.form()));
+        QWebEngineView* view = testenv::ViewOf(engine.form().browser);
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(engine.form().browser), QStringLiteral("Home page"),
+                                  kLoadMs);
+        testenv::RunScript(
+            view, QStringLiteral("window.result = 'pending'; %1.then("
+                                 "r => window.result = r === 'denied' ? 'denied' : 'granted',"
+                                 "e => window.result = 'error ' + (e.code || e.name));")
+                      .arg(request));
+        const QString result = ResultOf(view);
+        if (denied.isEmpty()) {
+            QVERIFY2(result.startsWith(QLatin1String("error")), qPrintable(result));
+        } else {
+            QCOMPARE(result, denied);
+        }
+    }
+
     // Each script tries window.open('/popup') and then sets window.tried. In the rows where
     // the attempt must fail, a click afterwards opens '/proof': once that window exists, any
     // window the earlier attempt had opened would exist too, since the page asks in order.
