@@ -7,18 +7,33 @@ state=${PELLORIN_XSESSION_STATE:-/tmp/pellorin-xsession-$(id -u)}
 
 start() {
     local display=${1:-}
-    if [ -z "$display" ]; then
-        for n in $(seq 90 140); do
-            if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-        done
-    fi
     mkdir -p "$state"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
-    echo $! >"$state/xvfb.pid"
+    if [ -n "$display" ]; then
+        Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+        echo $! >"$state/xvfb.pid"
+    else
+        # The server picks a free display itself and writes its number: a display is also
+        # taken when only its abstract socket exists (another session, a chroot beside
+        # this one), which no file in /tmp shows.
+        rm -f "$state/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" \
+            >"$state/xvfb.log" 2>&1 &
+        echo $! >"$state/xvfb.pid"
+        for _ in $(seq 1 100); do
+            [ -s "$state/display" ] && break
+            sleep 0.1
+        done
+        display=":$(tr -d '[:space:]' <"$state/display")"
+    fi
     for _ in $(seq 1 100); do
         DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
     done
+    if ! kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
+        echo "xsession.sh: the X server did not start:" >&2
+        cat "$state/xvfb.log" >&2
+        exit 1
+    fi
     # The X server's own keys (Ctrl+Alt+F1..F12 and friends) would never reach a client.
     DISPLAY=$display setxkbmap -option srvrkeys:none >/dev/null 2>&1 || true
     DISPLAY=$display openbox >"$state/openbox.log" 2>&1 &
@@ -26,7 +41,13 @@ start() {
     DISPLAY=$display trayer --edge bottom --align right --widthtype pixel --width 200 \
         --heighttype pixel --height 24 --transparent false >"$state/trayer.log" 2>&1 &
     echo $! >"$state/trayer.pid"
-    sleep 0.5
+    # Ready once the window manager has announced itself and the tray host has its panel.
+    for _ in $(seq 1 100); do
+        DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '("panel" "trayer")' &&
+            break
+        sleep 0.1
+    done
     echo "export DISPLAY=$display"
 }
 
