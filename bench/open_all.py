@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Figures of "打开全部网页": 52 forum-like pages (50-200 KB with images and scripts), each a
-site of its own: its own loopback address, 127.0.0.1 to 127.0.0.52 (SAME_SITE=1: all on
+"""Figures of "打开全部网页" on two sets of 52 pages, each page a site of its own. The forum-like
+set (SET=forum): pages of 50-200 KB with images and a small script. The script-heavy set
+(SET=script): pages that are a 1-2 MB script bundle rendering a thread of posts from data, as
+single-page forum front ends do. SET=forum,script (the default) runs both and prints them side
+by side. Each page is a site of its own: its own loopback address, 127.0.0.1 to 127.0.0.52 (SAME_SITE=1: all on
 127.0.0.1, a port each). Pellorin shows the first as its start page and has the other 51 as its
 forums; the button is pressed with a real mouse click (xdotool). Measured: the time from the
 click until every page has raised its load event, and the memory then (PSS summed from /proc
@@ -11,7 +14,7 @@ PSS: the rest is the shared libraries' pages, whose PSS goes down while other pr
 machine map the same libraries (the run says how many do). PEER=0 leaves Chromium out when
 trying engine switches, which Pellorin takes from QTWEBENGINE_CHROMIUM_FLAGS. PAGES=11 sets
 only the start page and 10 forums, as a user with fewer forums has; the other slots stay
-unset (the peer opens the 11 pages).
+unset (the peer opens the 11 pages). The load average is printed before and after each set.
 
 Each page reports its load event to its own server (/loaded), so both browsers are measured
 the same way and neither needs instrumentation.
@@ -19,6 +22,7 @@ the same way and neither needs instrumentation.
     bench/open_all.sh [path/to/Pellorin]      (needs DISPLAY, xdotool and chromium)
 """
 import collections
+import json
 import os
 import random
 import shutil
@@ -39,6 +43,7 @@ FORUM_SLOTS = 51
 RUNS = int(os.environ.get("RUNS", "5"))
 PEER = os.environ.get("PEER", "1") != "0"  # PEER=0 leaves Chromium out, for quick trials
 SAME_SITE = os.environ.get("SAME_SITE", "0") == "1"
+SETS = [name for name in os.environ.get("SET", "forum,script").split(",") if name]
 LOAD_TIMEOUT = 180
 SETTLE = 1.0  # seconds after the last load before memory is read
 
@@ -94,11 +99,96 @@ def make_site(index):
     return files
 
 
-class Site:
-    """One page on its own port; remembers when its load events arrived."""
+def script_module(i, rng):
+    """One module of a bundle, as a bundler emits it: a few functions the page runs while it
+    renders posts (formatting, hashing, ordering) and a library's worth that it never calls
+    (parsed, not compiled)."""
+    seed, mul = rng.randrange(1, 9999), rng.choice((31, 33, 37, 131, 65599))
+    table = ",".join(str(rng.randrange(1000)) for _ in range(24))
+    field = rng.choice(("likes", "id", "time"))
+    used = (
+        f"M[{i}]=function(x){{var K=[{table}];"
+        f"function a(s){{var o=[];for(var j=0;j<s.length;j++){{var c=s.charCodeAt(j);"
+        f"o.push(c>{rng.randrange(60, 90)}&&c<127?String.fromCharCode(c):s[j]);}}return o.join('');}}"
+        f"function b(p){{var h={seed};for(var j=0;j<p.length;j++)h=(h*{mul}+p.charCodeAt(j))|0;"
+        f"return h>>>0;}}"
+        f"function c(n){{return K[n%K.length]*{rng.randrange(2, 9)}+n;}}"
+        f"function d(o){{var r={{}};for(var k in o)if(Object.prototype.hasOwnProperty.call(o,k))"
+        f"r[k+'_{i}']=o[k];return r;}}"
+        f"function e(l){{return l.slice().sort(function(p,q){{return(p.{field}-q.{field})||(p.id-q.id);}});}}"
+        f"x.fmt=function(t){{return a(t).split(/\\n\\n/).map(function(para){{"
+        f"var m=/^> (.*)$/.exec(para);if(m)return h('blockquote',{{'class':'q{i % 7}'}},[m[1]]);"
+        f"var kids=[],re=/\\*\\*([^*]+)\\*\\*/g,at=0,r;"
+        f"while((r=re.exec(para))){{kids.push(para.slice(at,r.index),h('b',{{}},[r[1]]));at=re.lastIndex;}}"
+        f"kids.push(para.slice(at));return h('p',{{}},kids);}});}};"
+        f"x.hash=b;x.pick=c;x.tag=d;x.order=e;x.ready=c({rng.randrange(99)})>0;")
+    unused = []
+    for k in range(rng.randrange(6, 12)):
+        cases = "".join(f"case'{rng.choice(WORDS)}{n}':return v*{rng.randrange(2, 99)}+{n};"
+                        for n in range(rng.randrange(6, 14)))
+        unused.append(
+            f"x.u{k}=function(v,w){{switch(w){{{cases}default:"
+            f"return w&&w.length>{rng.randrange(9)}?x.u{k}(v+1,w.slice(1)):v;}}}};"
+            f"x.v{k}=function(o){{var s=0,q=Object.keys(o||{{}});for(var j=0;j<q.length;j++)"
+            f"s+=typeof o[q[j]]==='number'?o[q[j]]*{rng.randrange(2, 50)}:String(o[q[j]]).length;"
+            f"return s%{rng.randrange(7, 9999)};}};")
+    return used + "".join(unused) + "};\n"
 
-    def __init__(self, index):
-        self.files = make_site(index)
+
+def make_script_site(index):
+    """One script-heavy page: an empty page whose 1.0-2.0 MB bundle (growing with the index)
+    renders a thread of posts from data it carries: virtual nodes built from each post, then
+    the page made from them, as single-page forum front ends do."""
+    rng = random.Random(1000 + index)
+    target = 1_000_000 + (1_000_000 * index) // max(PAGES - 1, 1)
+    posts = []
+    for n in range(120):
+        paragraphs = []
+        for _ in range(rng.randrange(1, 5)):
+            words = [rng.choice(WORDS) for _ in range(rng.randrange(20, 80))]
+            words[rng.randrange(len(words))] = f"**{rng.choice(WORDS)}**"
+            text = " ".join(words)
+            paragraphs.append("> " + text if rng.random() < 0.2 else text)
+        posts.append({"id": n, "author": f"member{rng.randrange(999)}", "time": 1_600_000_000 + n * 3600,
+                      "likes": rng.randrange(200), "body": "\n\n".join(paragraphs)})
+    data = "var DATA=" + json.dumps({"title": f"Thread {index}", "posts": posts}) + ";\n"
+    runtime = (
+        "function h(t,p,k){return{t:t,p:p,k:k};}\n"
+        "function mount(v){if(typeof v==='string')return document.createTextNode(v);"
+        "var e=document.createElement(v.t);for(var a in v.p)e.setAttribute(a,v.p[a]);"
+        "for(var i=0;i<v.k.length;i++)e.appendChild(mount(v.k[i]));return e;}\n"
+        "function render(){var n=M.length,mods=[];for(var i=0;i<n;i++){var x={};M[i](x);mods.push(x);}"
+        "var posts=mods[0].order(DATA.posts),kids=[h('h1',{},[DATA.title])];"
+        "for(var i=0;i<posts.length;i++){var p=posts[i],m=mods[(p.id*7)%n],"
+        "tag=m.tag({id:p.id,likes:p.likes}),c='#'+(m.hash(p.author)%0xffffff).toString(16);"
+        "kids.push(h('div',{'class':'post','data-id':String(tag['id_'+((p.id*7)%n)])},"
+        "[h('div',{'class':'author','style':'color:'+c},[p.author]),"
+        "h('div',{'class':'time'},[new Date(p.time*1000).toISOString().slice(0,16)]),"
+        "h('div',{'class':'body'},m.fmt(p.body)),"
+        "h('div',{'class':'likes'},[String(m.pick(p.likes))+' likes'])]));}"
+        "document.getElementById('app').appendChild(mount(h('div',{'class':'thread'},kids)));}\n")
+    modules, size, i = [], len(data) + len(runtime), 0
+    while size < target:
+        module = script_module(i, rng)
+        modules.append(module)
+        size += len(module)
+        i += 1
+    bundle = "var M=[];\n" + "".join(modules) + data + runtime + "render();\n"
+    html = (f"<!DOCTYPE html><html><head><meta charset='utf-8'><title>Thread {index}</title>"
+            f"<style>.post{{margin:8px;border-bottom:1px solid #ccc}}.author{{font-weight:bold}}"
+            f"blockquote{{color:#555}}</style><script src='/bundle.js' defer></script></head>"
+            f"<body><div id='app'></div><script>window.addEventListener('load',function(){{"
+            f"new Image().src='/loaded?'+Date.now();}});</script></body></html>")
+    return {"/": (b"text/html; charset=utf-8", html.encode()),
+            "/bundle.js": (b"application/javascript", bundle.encode())}
+
+
+class Site:
+    """One page (of the forum-like or the script-heavy set) on its own port; remembers when
+    its load events arrived."""
+
+    def __init__(self, index, kind="forum"):
+        self.files = make_script_site(index) if kind == "script" else make_site(index)
         self.loads = []
         site = self
 
@@ -389,18 +479,22 @@ def run_chromium(chromium, sites):
 # ---------------------------------------------------------------- main
 
 
-def main():
-    exe = os.path.abspath(sys.argv[1])
-    chromium = shutil.which("chromium")
-    if not os.environ.get("DISPLAY"):
-        sys.exit("DISPLAY is not set: start scripts/xsession.sh first")
-    sites = [Site(i) for i in range(PAGES)]
+def load_average():
+    with open("/proc/loadavg") as loadavg:
+        return " ".join(loadavg.read().split()[:3])
+
+
+SET_NAMES = {"forum": "forum-like", "script": "script-heavy"}
+
+
+def run_set(exe, chromium, kind):
+    """RUNS runs of both browsers, one after the other, on one set; returns the medians
+    (seconds, PSS KiB, anonymous KiB) per browser."""
+    sites = [Site(i, kind) for i in range(PAGES)]
     sizes = sorted(site.size() for site in sites)
-    where = "127.0.0.1, one port each" if SAME_SITE else "127.0.0.1 to 127.0.0.52, a site each"
-    print(f"{PAGES} pages on {where}, {sizes[0] // 1024}-{sizes[-1] // 1024} KB "
-          f"per page; median of {RUNS} runs")
-    if os.environ.get("QTWEBENGINE_CHROMIUM_FLAGS"):
-        print(f"Pellorin runs with QTWEBENGINE_CHROMIUM_FLAGS={os.environ['QTWEBENGINE_CHROMIUM_FLAGS']}")
+    where = "127.0.0.1, one port each" if SAME_SITE else f"127.0.0.1 to 127.0.0.{PAGES}, a site each"
+    print(f"{SET_NAMES[kind]} set: {PAGES} pages on {where}, {sizes[0] // 1024}-{sizes[-1] // 1024} KB "
+          f"per page; median of {RUNS} runs; load average {load_average()}", flush=True)
     results = {"Pellorin": []}
     if PEER:
         results["Chromium"] = []
@@ -414,17 +508,36 @@ def main():
             print(f"  run {run + 1} {name:9}: {seconds:6.2f} s  {m.pss / 1024:7.1f} MiB PSS, "
                   f"{m.anon / 1024:6.1f} MiB of it anonymous  ({m.processes} processes: "
                   f"{kinds_text(m.kinds)}{shared})", flush=True)
-    medians = {name: [statistics.median(value) for value in
-                      zip(*((seconds, m.pss, m.anon) for seconds, m in rows))]
-               for name, rows in results.items()}
-    for name, (seconds, pss, anon) in medians.items():
-        print(f"{name:9} open all: {seconds:6.2f} s until all {PAGES} loaded, "
-              f"{pss / 1024:7.1f} MiB PSS ({anon / 1024:.1f} MiB anonymous)")
-    if PEER:
-        ps, pm, pa = medians["Pellorin"]
-        cs, cm, ca = medians["Chromium"]
-        print(f"Pellorin / Chromium: time {ps / cs:.2f}, memory {pm / cm:.2f} "
-              f"(anonymous {pa / ca:.2f})")
+    for site in sites:
+        site.server.shutdown()
+        site.server.server_close()
+    print(f"  load average after the {SET_NAMES[kind]} set: {load_average()}", flush=True)
+    return {name: [statistics.median(value) for value in
+                   zip(*((seconds, m.pss, m.anon) for seconds, m in rows))]
+            for name, rows in results.items()}
+
+
+def main():
+    exe = os.path.abspath(sys.argv[1])
+    chromium = shutil.which("chromium")
+    if not os.environ.get("DISPLAY"):
+        sys.exit("DISPLAY is not set: start scripts/xsession.sh first")
+    unknown = [kind for kind in SETS if kind not in SET_NAMES]
+    if unknown:
+        sys.exit(f"unknown SET {','.join(unknown)}: forum, script or forum,script")
+    if os.environ.get("QTWEBENGINE_CHROMIUM_FLAGS"):
+        print(f"Pellorin runs with QTWEBENGINE_CHROMIUM_FLAGS={os.environ['QTWEBENGINE_CHROMIUM_FLAGS']}")
+    medians = {kind: run_set(exe, chromium, kind) for kind in SETS}
+    print(f"\nopen all, {PAGES} pages, median of {RUNS} runs (Pellorin / Chromium where both ran)")
+    print(f"{'set':13} {'browser':9} {'time s':>7} {'PSS MiB':>8} {'anon MiB':>9}")
+    for kind, rows in medians.items():
+        for name, (seconds, pss, anon) in rows.items():
+            print(f"{SET_NAMES[kind]:13} {name:9} {seconds:7.2f} {pss / 1024:8.1f} {anon / 1024:9.1f}")
+        if PEER:
+            ps, pm, pa = rows["Pellorin"]
+            cs, cm, ca = rows["Chromium"]
+            print(f"{SET_NAMES[kind]:13} {'ratio':9} {ps / cs:7.2f} {pm / cm:8.2f} {pa / ca:9.2f}")
+
 
 if __name__ == "__main__":
     main()

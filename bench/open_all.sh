@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# "打开全部网页" on 52 pages served from 127.0.0.1, against headless Chromium opening the same
-# pages as tabs: time until all are loaded and PSS of all processes, median of RUNS runs.
+# "打开全部网页" on 52 pages served from 127.0.0.1-52, against headless Chromium opening the
+# same pages as tabs: time until all are loaded and PSS of all processes, median of RUNS
+# runs, for the forum-like and the script-heavy page sets side by side.
 #
-#   bench/open_all.sh [path/to/Pellorin]      (needs DISPLAY; run.sh's build by default)
+#   [SET=forum|script|forum,script] [RUNS=3] bench/open_all.sh [path/to/Pellorin]
+#   (needs DISPLAY; run.sh's build by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/Pellorin}
