@@ -1,6 +1,7 @@
 #include "platform/WebEngineSetup.h"
 
 #include "platform/Downloads.h"
+#include "platform/EngineSwitches.h"
 #include "platform/PopupWindow.h"
 
 #include <QDir>
@@ -15,15 +16,6 @@
 namespace platform {
 namespace {
 QWebEngineProfile* g_profile = nullptr;
-
-// The engine's process model. Up to 52 pages stay loaded at once. A renderer process of
-// their own costs each page about 15 MiB; in four shared renderers a page costs about 9 MiB,
-// and the whole program stays near half of what a browser with a process per tab needs. A
-// page that hangs or crashes takes with it only the pages that share its renderer, never
-// the window (which lives in this process) nor the pages of the other renderers. The
-// engine also sizes its caches and heaps for memory rather than speed (about 35 MiB less
-// over 52 pages); nothing a page shows changes.
-constexpr char kEngineSwitches[] = "--renderer-process-limit=4 --enable-low-end-device-mode";
 
 // The environment values the engine and the window system read while they start, with
 // the user's own values kept for the moment both run. Programs this one starts later (the
@@ -57,9 +49,7 @@ void KeepPrivate(const QString& path) {
 void PrepareWebEngine(bool withoutSandbox) {
     // The user's own switches come last, so that theirs win where both name the same one.
     Remember(g_engineSwitches);
-    QByteArray switches(kEngineSwitches);
-    if (!g_engineSwitches.userValue.isEmpty()) switches += ' ' + g_engineSwitches.userValue;
-    qputenv(g_engineSwitches.name, switches);
+    qputenv(g_engineSwitches.name, EngineSwitchesForThisEngine(g_engineSwitches.userValue));
 
     // Pages are drawn in software: the window shows one page at a time, while graphics
     // contexts for the 52 views cost about 60 MiB in this process, and on a display without

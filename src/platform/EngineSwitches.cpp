@@ -1,0 +1,93 @@
+#include "platform/EngineSwitches.h"
+
+#include "platform/UserSettings.h"
+
+#include <QByteArrayList>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
+namespace platform {
+namespace {
+// Site isolation: every site's pages run in renderer processes of their own, so a page
+// that takes over its renderer through a bug of the engine finds no other forum's pages,
+// cookies or sessions in that process. Pages of one site share a renderer (they share
+// their cookies anyway), which saves a renderer per extra page of a site. The engine sizes
+// its caches and heaps for memory rather than speed; nothing a page shows changes.
+constexpr char kProcessModel[] = "--site-per-process --process-per-site "
+                                 "--enable-low-end-device-mode";
+
+// Most of the engine's bugs that were attacked in the wild are in its JIT compilers (type
+// confusions in the optimising tiers). From Chromium 123 on, V8's heap sandbox is a
+// security boundary of its own (covered by Chromium's bug bounty), which contains such a
+// bug to the script heap of one renderer; older engines have no such fence, and Debian 12's
+// Chromium 102 gets none of the later fixes. Without the JIT, scripts run in the
+// interpreter only and WebAssembly is off.
+constexpr char kNoScriptJit[] = "--jitless";
+
+constexpr char kScriptFlagsSwitch[] = "--js-flags=";
+
+// Splits switches as the engine splits QTWEBENGINE_CHROMIUM_FLAGS: at spaces, except
+// between double quotes, which are dropped.
+QByteArrayList SplitSwitches(const QByteArray& text) {
+    QByteArrayList parts;
+    QByteArray part;
+    bool quoted = false, inPart = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+            inPart = true;
+        } else if (c == ' ' && !quoted) {
+            if (inPart) parts << part;
+            part.clear();
+            inPart = false;
+        } else {
+            part += c;
+            inPart = true;
+        }
+    }
+    if (inPart) parts << part;
+    return parts;
+}
+
+QByteArray JoinSwitches(const QByteArrayList& parts) {
+    QByteArrayList quoted;
+    for (const QByteArray& part : parts)
+        quoted << (part.contains(' ') ? '"' + part + '"' : part);
+    return quoted.join(' ');
+}
+} // namespace
+
+int ChromiumMajor(const char* version) {
+    return QByteArray(version).split('.').value(0).toInt();
+}
+
+bool ScriptJitAllowed(int chromiumMajor, const QString& userKey) {
+    if (userKey == QLatin1String("1")) return true;
+    if (userKey == QLatin1String("0")) return false;
+    return chromiumMajor >= kFirstChromiumTrustedWithScriptJit;
+}
+
+QByteArray EngineSwitches(bool scriptJit, const QByteArray& userSwitches) {
+    QByteArrayList switches = SplitSwitches(kProcessModel);
+    QByteArrayList scriptFlags;
+    if (!scriptJit) scriptFlags << kNoScriptJit;
+    QByteArrayList userRest;
+    for (const QByteArray& part : SplitSwitches(userSwitches)) {
+        // V8 reads its flags in order: the user's come after ours and win where they clash.
+        if (part.startsWith(kScriptFlagsSwitch))
+            scriptFlags << part.mid(int(sizeof kScriptFlagsSwitch) - 1);
+        else
+            userRest << part;
+    }
+    scriptFlags.removeAll(QByteArray());
+    if (!scriptFlags.isEmpty()) switches << kScriptFlagsSwitch + scriptFlags.join(' ');
+    return JoinSwitches(switches + userRest);
+}
+
+QByteArray EngineSwitchesForThisEngine(const QByteArray& userSwitches) {
+    const QString key = GetSetting(QStringLiteral("Pellorin"), QStringLiteral("settings"),
+                                   QString::fromLatin1(kScriptJitKey));
+    const int major = ChromiumMajor(qWebEngineChromiumVersion());
+    return EngineSwitches(ScriptJitAllowed(major, key), userSwitches);
+}
+
+} // namespace platform
