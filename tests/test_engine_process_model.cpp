@@ -1,16 +1,16 @@
 // The engine's start-up settings: pages of different sites never share a renderer process
-// (pages of one site may), scripts run without the JIT on engines older than
-// kFirstChromiumTrustedWithScriptJit unless the user's key in Pellorin.ini says otherwise, a
-// user's own engine switches come after the program's (so theirs win where both name the
-// same switch), and once the engine runs the environment is the user's again, so that
-// programs started from here (the desktop's opener of links) do not inherit the engine's
-// settings.
+// (pages of one site may), renderers start with fewer memory pools, scripts run without the JIT on
+// engines older than kFirstChromiumTrustedWithScriptJit unless the user's key in Pellorin.ini says
+// otherwise, a user's own engine switches come after the program's (so theirs win where both name
+// the same switch), and once the engine runs the environment is the user's again, so that programs
+// started from here (the desktop's opener of links) do not inherit the engine's settings.
 #include "platform/EngineSwitches.h"
 #include "platform/QtWebBrowser.h"
 #include "platform/WebEngineSetup.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QSet>
@@ -72,6 +72,7 @@ class EngineProcessModel : public QObject {
         platform::SharedWebProfile();
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), kUserSwitches);
         QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+        QVERIFY(!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"));
     }
 
     void pagesOfDifferentSitesNeverShareARenderer() {
@@ -109,8 +110,14 @@ class EngineProcessModel : public QObject {
         QVERIFY(sitesOfRenderer.size() >= kSites);
         QVERIFY(sitesOfRenderer.size() <= kSites * kPagesPerSite);
 
-        // The user's script-engine flag reached the engine, and so did the program's.
+        // The renderers started with the program's memory-pool limit.
         QWebEngineView* view = browsers.front()->view();
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(view->page()->renderProcessPid()));
+        QVERIFY(environ.open(QIODevice::ReadOnly));
+        QVERIFY(environ.readAll().split('\0').contains(QByteArray("MALLOC_ARENA_MAX=") +
+                                                       platform::kEngineMallocArenas));
+
+        // The user's script-engine flag reached the engine, and so did the program's.
         QCOMPARE(testenv::RunScript(view, QStringLiteral("typeof gc")), QStringLiteral("function"));
         QCOMPARE(testenv::RunScript(view, kWasmCheck), WasmSeenWith(ThisEngineRunsTheJit()));
     }

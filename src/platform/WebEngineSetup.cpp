@@ -27,6 +27,7 @@ struct StartupValue {
 };
 StartupValue g_engineSwitches{"QTWEBENGINE_CHROMIUM_FLAGS", false, {}};
 StartupValue g_glIntegration{"QT_XCB_GL_INTEGRATION", false, {}};
+StartupValue g_mallocArenas{"MALLOC_ARENA_MAX", false, {}};
 
 void Remember(StartupValue& value) {
     value.wasSet = qEnvironmentVariableIsSet(value.name);
@@ -50,6 +51,8 @@ void PrepareWebEngine(bool withoutSandbox) {
     // The user's own switches come last, so that theirs win where both name the same one.
     Remember(g_engineSwitches);
     qputenv(g_engineSwitches.name, EngineSwitchesForThisEngine(g_engineSwitches.userValue));
+    Remember(g_mallocArenas);
+    if (!g_mallocArenas.wasSet) qputenv(g_mallocArenas.name, kEngineMallocArenas);
 
     // Pages are drawn in software: the window shows one page at a time, while graphics
     // contexts for the 52 views cost about 60 MiB in this process, and on a display without
@@ -70,6 +73,7 @@ QWebEngineProfile* SharedWebProfile() {
         // The engine and the window system have read their start-up values by now.
         GiveBack(g_engineSwitches);
         GiveBack(g_glIntegration);
+        GiveBack(g_mallocArenas);
         KeepPrivate(g_profile->persistentStoragePath());
         KeepPrivate(g_profile->cachePath());
         g_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
