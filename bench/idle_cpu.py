@@ -24,6 +24,9 @@ import sys
 import tempfile
 import time
 
+# The program starts for root only when told to run without the web engine's sandbox.
+ROOT_SWITCHES = ["--no-sandbox"] if os.geteuid() == 0 else []
+
 SECONDS = int(os.environ.get("IDLE_SECONDS", "60"))
 RUNS = int(os.environ.get("RUNS", "10"))
 CAPTURE_BOX = (192, 192, 255)
@@ -192,7 +195,7 @@ def main():
     with open(os.path.join(work, "bin", "web.ini"), "wb") as f:
         f.write(forum_list())
 
-    process = subprocess.Popen([program], env=env, cwd=work, stdout=subprocess.DEVNULL,
+    process = subprocess.Popen([program, *ROOT_SWITCHES], env=env, cwd=work, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         window = window_of(process.pid)

@@ -38,6 +38,9 @@ import urllib.request
 import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+# The program starts for root only when told to run without the web engine's sandbox.
+ROOT_SWITCHES = ["--no-sandbox"] if os.geteuid() == 0 else []
+
 PAGES = int(os.environ.get("PAGES", "52"))  # fewer: the other forum slots are left unset
 FORUM_SLOTS = 51
 RUNS = int(os.environ.get("RUNS", "5"))
@@ -381,7 +384,7 @@ class Program:
         with open(os.path.join(self.work, "bin", "web.ini"), "w", newline="") as ini:
             ini.write(web_ini(sites[0].url, [s.url for s in sites[1:]], open_toolbox))
         self.started = time.monotonic()
-        self.process = subprocess.Popen([program], env=env, cwd=self.work,
+        self.process = subprocess.Popen([program, *ROOT_SWITCHES], env=env, cwd=self.work,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.pid = self.process.pid
         self.window = ""

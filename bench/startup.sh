@@ -42,6 +42,10 @@ tree_of() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# The program starts for root only when told to run without the web engine's sandbox.
+root_switches=()
+[ "$(id -u)" -eq 0 ] && root_switches=(--no-sandbox)
+
 times=() pss=() procs=()
 for run in $(seq 1 "$runs"); do
     work=$(mktemp -d)
@@ -53,7 +57,7 @@ for run in $(seq 1 "$runs"); do
     start=$(date +%s%N)
     XDG_RUNTIME_DIR=$work/home/runtime XDG_CONFIG_HOME=$work/home/config \
         XDG_DATA_HOME=$work/home/data XDG_CACHE_HOME=$work/home/cache \
-        "$work/bin/Pellorin" >/dev/null 2>&1 &
+        "$work/bin/Pellorin" "${root_switches[@]}" >/dev/null 2>&1 &
     pid=$!
     # xdotool's own --sync waits half a second between looks; poll more finely.
     until xdotool search --all --onlyvisible --pid "$pid" --name '^Pellorin$' >/dev/null 2>&1; do
