@@ -15,12 +15,13 @@ namespace {
 constexpr char kProcessModel[] = "--site-per-process --process-per-site "
                                  "--enable-low-end-device-mode";
 
-// Most of the engine's bugs that were attacked in the wild are in its JIT compilers (type
-// confusions in the optimising tiers). From Chromium 123 on, V8's heap sandbox is a
-// security boundary of its own (covered by Chromium's bug bounty), which contains such a
-// bug to the script heap of one renderer; older engines have no such fence, and Debian 12's
-// Chromium 102 gets none of the later fixes. Without the JIT, scripts run in the
-// interpreter only and WebAssembly is off.
+// Most attacks on the engine seen in the wild began in V8, the script engine, many of them
+// with a type confusion in its optimising JIT. From Chromium 123 on, V8's heap sandbox
+// counts as a security boundary (it is in Chromium's bug bounty) and fences such a bug into
+// the script heap; older engines have no such fence, and Debian 12's Chromium 102 gets none
+// of the later fixes. So older engines run scripts in the interpreter only (WebAssembly is
+// off then too): on the forum pages and on 1-2 MB script bundles that costs no time that
+// shows against a current Chromium (README, "The engine's process model").
 constexpr char kNoScriptJit[] = "--jitless";
 
 constexpr char kScriptFlagsSwitch[] = "--js-flags=";
