@@ -9,11 +9,11 @@ namespace platform {
 namespace {
 // Site isolation: every site's pages run in renderer processes of their own, so a page
 // that takes over its renderer through a bug of the engine finds no other forum's pages,
-// cookies or sessions in that process. Pages of one site share a renderer (they share
-// their cookies anyway), which saves a renderer per extra page of a site. The engine sizes
-// its caches and heaps for memory rather than speed; nothing a page shows changes.
-constexpr char kProcessModel[] = "--site-per-process --process-per-site "
-                                 "--enable-low-end-device-mode";
+// cookies or sessions in that process. Pages of one site may share a renderer: the engine
+// put 52 pages of one site into 3. Forcing them all into one (--process-per-site) saved
+// 17 MiB there but loaded them 1.6 s slower, so the engine decides. The engine sizes its
+// caches and heaps for memory rather than speed; nothing a page shows changes.
+constexpr char kProcessModel[] = "--site-per-process --enable-low-end-device-mode";
 
 // Most attacks on the engine seen in the wild began in V8, the script engine, many of them
 // with a type confusion in its optimising JIT. From Chromium 123 on, V8's heap sandbox
