@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QWebEngineView>
 #include <QtTest>
+#include <functional>
 
 using testenv::OpenerRecorder;
 using testenv::TitleOf;
@@ -31,6 +32,18 @@ void ClickView(QWebEngineView* view) {
     QTRY_COMPARE(testenv::RunScript(view, QStringLiteral("document.readyState")),
                  QStringLiteral("complete"));
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center());
+}
+
+// Clicks the view until `done` holds: the first click may come before the page takes input.
+bool ClickViewUntil(QWebEngineView* view, const std::function<bool()>& done) {
+    ClickView(view);
+    return QTest::qWaitFor(
+        [&] {
+            if (done()) return true;
+            QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center());
+            return false;
+        },
+        kLoadMs);
 }
 } // namespace
 
@@ -94,14 +107,8 @@ class BrowserPopup : public QObject {
         Form主页& f = engine.form();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
-        // The first click may come before the page takes input; click until a window opens.
-        QWebEngineView* view = testenv::ViewOf(f.browser);
-        ClickView(view);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !platform::PopupWindow::openWindows().isEmpty() ||
-                (QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center()),
-                 false),
-            kLoadMs);
+        QVERIFY(ClickViewUntil(testenv::ViewOf(f.browser),
+                               [] { return !platform::PopupWindow::openWindows().isEmpty(); }));
         platform::PopupWindow* popup = platform::PopupWindow::openWindows().constFirst();
         QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("Popup — 127.0.0.1"),
                                   kLoadMs);
@@ -156,14 +163,10 @@ class BrowserPopup : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
         QWebEngineView* view = testenv::ViewOf(f.browser);
-        ClickView(view);
-        // The first click may come before the page takes input: click until it had one.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            testenv::RunScript(view, QStringLiteral("link.href"))
-                    .endsWith(QLatin1String("/proof")) ||
-                (QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center()),
-                 false),
-            kLoadMs);
+        QVERIFY(ClickViewUntil(view, [view] {
+            return testenv::RunScript(view, QStringLiteral("link.href"))
+                .endsWith(QLatin1String("/proof"));
+        }));
         ClickView(view);
         QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/proof")), 1, kLoadMs);
         QCOMPARE(opener.opened, QList<QUrl>{});

@@ -33,9 +33,9 @@ ProgramRun::~ProgramRun() {
 
 QStringList ProgramArguments() {
     if (!platform::RunsAsRoot()) return {};
-    static const bool said =
-        (qInfo("running as root: the program gets %s", platform::kNoSandboxSwitch), true);
-    Q_UNUSED(said);
+    static bool told = false;
+    if (!told) qInfo("running as root: the program gets %s", platform::kNoSandboxSwitch);
+    told = true;
     return {QString::fromLatin1(platform::kNoSandboxSwitch)};
 }
 
