@@ -3,11 +3,15 @@
 #include "app/MainForm.h"
 #include "platform/StatusBar.h"
 
+#include <QGroupBox>
 #include <QProgressBar>
 
 namespace {
 constexpr int kStatePanel = 1;
 constexpr int kAddressPanel = 5;
+// The page-load events rewrite panel 1 all the time; the waiting files keep a panel of
+// their own until they are offered.
+constexpr int kWaitingPanel = 6;
 constexpr int kUnknownProgress = -1;
 } // namespace
 
@@ -30,6 +34,20 @@ void WebBrowser新加_DownloadBegin(Form主页& f, int) {
 
 void WebBrowser新加_DownloadComplete(Form主页& f, int) {
     browser_DownloadComplete(f);
+}
+
+void WaitingDownloadsChange(Form主页& f) {
+    QStringList waiting;
+    auto add = [&waiting](const platform::IWebBrowser2* browser, const QString& page) {
+        for (const QString& name : browser->WaitingDownloads())
+            waiting << QStringLiteral("%1（%2）").arg(name, page);
+    };
+    add(f.browser, f.Frame1->title());
+    for (int i = 0; i < kPageSlots; ++i)
+        add(f.WebBrowser新加[i], f.Frame1另加[i]->title());
+    f.stateBar->setPanelText(
+        kWaitingPanel,
+        waiting.isEmpty() ? QString() : kWaitingToSave + waiting.join(QStringLiteral("，")));
 }
 
 void ProgressChange(Form主页& f, int progress, int progressMax) {

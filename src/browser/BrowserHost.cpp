@@ -11,6 +11,8 @@ void WireBrowserHost(Form主页& f) {
     QObject::connect(start, &Browser::DownloadComplete, &f, [&f] { browser_DownloadComplete(f); });
     QObject::connect(start, &Browser::ProgressChange, &f,
                      [&f](int progress, int max) { ProgressChange(f, progress, max); });
+    QObject::connect(start, &Browser::WaitingDownloadsChanged, &f,
+                     [&f] { WaitingDownloadsChange(f); });
     for (int i = 0; i < kPageSlots; ++i) {
         Browser* slot = f.WebBrowser新加[i];
         QObject::connect(slot, &Browser::DownloadBegin, &f,
@@ -19,5 +21,7 @@ void WireBrowserHost(Form主页& f) {
                          [&f, i] { WebBrowser新加_DownloadComplete(f, i); });
         QObject::connect(slot, &Browser::ProgressChange, &f,
                          [&f](int progress, int max) { ProgressChange(f, progress, max); });
+        QObject::connect(slot, &Browser::WaitingDownloadsChanged, &f,
+                         [&f] { WaitingDownloadsChange(f); });
     }
 }

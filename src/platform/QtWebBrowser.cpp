@@ -79,6 +79,7 @@ QWebEngineView* QtWebBrowser::view() {
         emit DownloadComplete();
     });
     connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
+    connect(page, &WebPage::waitingDownloadsChanged, this, &IWebBrowser2::WaitingDownloadsChanged);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
@@ -164,6 +165,10 @@ bool QtWebBrowser::Busy() const {
 QString QtWebBrowser::LocationURL() const {
     if (waitingUrl_) return EngineUrl(*waitingUrl_).toString();
     return view_ ? view_->url().toString() : QString();
+}
+
+QStringList QtWebBrowser::WaitingDownloads() const {
+    return view_ ? static_cast<const WebPage*>(view_->page())->waitingDownloads() : QStringList();
 }
 
 } // namespace platform

@@ -27,6 +27,7 @@ class QtWebBrowser : public IWebBrowser2 {
     void ExecWB(int command, int option) override;
     bool Busy() const override;
     QString LocationURL() const override;
+    QStringList WaitingDownloads() const override;
 
     // The engine view, made on demand (a waiting navigation starts in it); for the print
     // commands and tests.

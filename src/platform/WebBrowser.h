@@ -1,5 +1,6 @@
 #pragma once
 // The embedded web-browser control: the operations and events the program uses of it.
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -12,7 +13,7 @@ constexpr int OLECMDEXECOPT_DODEFAULT = 0;
 
 class IWebBrowser2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     using QWidget::QWidget;
 
     virtual void Navigate(const QString& url) = 0;
@@ -23,13 +24,18 @@ public:
     virtual void ExecWB(int command, int option) = 0;
     virtual bool Busy() const = 0;
     virtual QString LocationURL() const = 0;
+    // Files this control's page offered for download that wait until the page is on
+    // screen, where the save dialog is offered.
+    virtual QStringList WaitingDownloads() const { return {}; }
 
-signals:
+  signals:
     void DownloadBegin();
     void DownloadComplete();
     void ProgressChange(int progress, int progressMax);
     // A page asked for a new window; the control opens it itself.
     void NewWindow2();
+    // The list of WaitingDownloads changed.
+    void WaitingDownloadsChanged();
 };
 
 // Makes the browser controls of a window; tests substitute a recording control.

@@ -97,8 +97,14 @@ QWebEngineProfile* SharedWebProfile() {
         // The engine would hand links of schemes it does not know (mailto:, custom
         // protocols) to the desktop's opener; nothing from a web page reaches it.
         settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-        QObject::connect(g_profile, &QWebEngineProfile::downloadRequested, g_profile,
-                         &OfferDownload);
+        // Downloads wait for the user's choice in a folder of the private profile; what a
+        // run that ended early left there goes first.
+        const QString held =
+            QDir(g_profile->persistentStoragePath()).filePath(QStringLiteral("HeldDownloads"));
+        ClearHeldDownloads(held);
+        QObject::connect(
+            g_profile, &QWebEngineProfile::downloadRequested, g_profile,
+            [held](QWebEngineDownloadRequest* download) { HoldDownload(download, held); });
     }
     return g_profile;
 }

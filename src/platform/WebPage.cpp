@@ -1,10 +1,14 @@
 #include "platform/WebPage.h"
 
+#include "platform/PageDialogs.h"
+#include "platform/PageSite.h"
 #include "platform/PopupWindow.h"
 #include "platform/WebEngineSetup.h"
 
+#include <QCoreApplication>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineView>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QWebEnginePermission>
 #endif
@@ -43,6 +47,41 @@ void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QStr
                                        const QString&) {
     // Dropped: by default the engine prints them to the program's error output with the
     // page's address, and they carry whatever the page knows (addresses, cookies, typed text).
+}
+
+void WebPage::setWaitingDownloads(const QStringList& names) {
+    if (names == waitingDownloads_) return;
+    waitingDownloads_ = names;
+    emit waitingDownloadsChanged();
+}
+
+// A page out of sight (behind another page slot, or in a window hidden in the tray or
+// minimised) must not reach the user: its dialogs are answered at once as if dismissed.
+void WebPage::javaScriptAlert(const QUrl& origin, const QString& message) {
+    if (PageOnScreen(this))
+        AskForPage(QWebEngineView::forPage(this), origin, PageDialogKind::Alert, message);
+}
+
+bool WebPage::javaScriptConfirm(const QUrl& origin, const QString& message) {
+    if (!PageOnScreen(this)) return false;
+    // The engine's own wording of the leave-page question, in the program's language.
+    const QString leaving = QCoreApplication::translate(
+        "QWebEnginePage",
+        "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    return AskForPage(QWebEngineView::forPage(this), origin, PageDialogKind::Confirm,
+                      message == leaving
+                          ? QStringLiteral("要离开此页面吗？您所做的更改可能不会保存。")
+                          : message);
+}
+
+bool WebPage::javaScriptPrompt(const QUrl& origin, const QString& message,
+                               const QString& defaultValue, QString* result) {
+    if (!PageOnScreen(this)) return false;
+    QString text = defaultValue;
+    const bool accepted =
+        AskForPage(QWebEngineView::forPage(this), origin, PageDialogKind::Prompt, message, &text);
+    if (accepted && result) *result = text;
+    return accepted;
 }
 
 } // namespace platform
