@@ -123,12 +123,41 @@ class PageDialogs : public QObject {
             answer.start(50);
             QCOMPARE(testenv::RunScript(testenv::ViewOf(f.browser), script.script),
                      script.answered);
-            QVERIFY2(!answer.isActive(), script.kind);
+            // A message does not hold the script up: it may still be open here.
+            QTRY_VERIFY2(!answer.isActive(), script.kind);
             QVERIFY2(title.startsWith(site + QLatin1Char(' ')), qPrintable(title));
             QVERIFY2(from.contains(site), qPrintable(from));
             if (QLatin1String(script.kind) == QLatin1String("alert"))
                 QVERIFY2(message.contains(QStringLiteral("<b>hello</b>")), qPrintable(message));
         }
+    }
+
+    // A page's message on screen holds up neither its own script nor the other pages.
+    void messageOnScreenHoldsNothingUp() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"));
+        const QStringList forums = testenv::ServeForumPages(server, 1);
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), {});
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+
+        QCOMPARE(testenv::RunScript(testenv::ViewOf(f.browser),
+                                    QStringLiteral("alert('one'); alert('two'); 'done'")),
+                 QStringLiteral("done"));
+        auto pageDialogs = [&f] {
+            return testenv::ViewOf(f.browser)->findChildren<QDialog*>(QStringLiteral("PageDialog"));
+        };
+        QTRY_COMPARE(pageDialogs().size(), 1); // the second message came while the first was open
+        QDialog* message = pageDialogs().constFirst();
+        QVERIFY(message->isVisible());
+
+        platform::IWebBrowser2* behind = f.WebBrowser新加[0];
+        behind->Navigate(forums[0]);
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(behind), QStringLiteral("Forum page 0"), kLoadMs);
+        QVERIFY(message->isVisible());
+        message->accept();
+        QTRY_COMPARE(pageDialogs().size(), 0);
     }
 };
 

@@ -57,9 +57,11 @@ void WebPage::setWaitingDownloads(const QStringList& names) {
 
 // A page out of sight (behind another page slot, or in a window hidden in the tray or
 // minimised) must not reach the user: its dialogs are answered at once as if dismissed.
+// A message does not wait for the user: the page's script goes on at once. One message
+// of a page at a time, so a page cannot pile windows up; it loses those it sends meanwhile.
 void WebPage::javaScriptAlert(const QUrl& origin, const QString& message) {
-    if (PageOnScreen(this))
-        AskForPage(QWebEngineView::forPage(this), origin, PageDialogKind::Alert, message);
+    if (PageOnScreen(this) && !openMessage_)
+        openMessage_ = ShowPageMessage(QWebEngineView::forPage(this), origin, message);
 }
 
 bool WebPage::javaScriptConfirm(const QUrl& origin, const QString& message) {

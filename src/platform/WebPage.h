@@ -3,6 +3,8 @@
 // window opens the requested page in a popup window of the program, and what a page writes
 // to its console goes nowhere. A page the user cannot see gets no dialog: its alert,
 // confirm, prompt and leave-page questions are answered as dismissed.
+#include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QWebEnginePage>
 
@@ -34,6 +36,7 @@ class WebPage : public QWebEnginePage {
 
   private:
     QStringList waitingDownloads_;
+    QPointer<QDialog> openMessage_;
 };
 
 } // namespace platform
