@@ -1,6 +1,7 @@
 // The download events of every browser drive the status bar and the progress bar.
 #include "browser/BrowserEvents.h"
 #include "platform/StatusBar.h"
+#include "platform/Twips.h"
 #include "support/FormFixture.h"
 
 #include <QGroupBox>
@@ -32,6 +33,25 @@ class BrowserStatus : public QObject {
         QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载中....."));
         QCOMPARE(f.stateBar->panelText(5), QStringLiteral("http://127.0.0.1:9/start"));
         QVERIFY(!f.progressBar->isHidden());
+    }
+
+    // The panels keep their design widths however narrow the window gets; what does not
+    // fit is cut off at the right.
+    void panelsKeepTheirWidthsInANarrowWindow() {
+        FormFixture fx;
+        Form主页& f = fx.form();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const int designWidthsTwips[] = {1440, 1440, 1000, 900, 2000, 2500};
+        f.resize(f.width() / 2, f.height());
+        QTRY_VERIFY(f.stateBar->width() < f.stateBar->panelGeometry(6).right());
+        for (int panel = 1; panel <= 6; ++panel) {
+            QCOMPARE(f.stateBar->panelGeometry(panel).width(),
+                     platform::TwipsToPixelsX(designWidthsTwips[panel - 1]));
+            if (panel > 1)
+                QVERIFY(f.stateBar->panelGeometry(panel).left() >
+                        f.stateBar->panelGeometry(panel - 1).right());
+        }
     }
 
     void anyCompletionEmptiesTheAddress_data() {

@@ -129,6 +129,44 @@ class DesktopBossKey : public QObject {
         QVERIFY(p.run.running());
     }
 
+    // One press is enough whichever way the window went: closed to the tray, round after
+    // round, or minimised while maximised (it comes back in its normal state, at the place
+    // and size it had before it was maximised).
+    void onePressBringsBackClosedAndMaximisedWindows() {
+        Program p;
+        QVERIFY(p.start());
+        OtherClient other;
+        QCOMPARE(other.start({QStringLiteral("--title"), kOtherTitle}), QStringLiteral("ready"));
+        QVERIFY(p.capture(QStringLiteral("ctrl+alt+a")));
+        const QRect shownAt = WindowGeometry(p.window);
+
+        for (int round = 0; round < 5; ++round) {
+            QVERIFY(ProgramRun::requestClose(p.window));
+            QTRY_VERIFY_WITH_TIMEOUT(!ProgramRun::isViewable(p.window), kWait);
+            QVERIFY(FocusOther());
+            QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
+            QTRY_VERIFY2_WITH_TIMEOUT(ProgramRun::isViewable(p.window),
+                                      qPrintable(QStringLiteral("round %1").arg(round)), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
+        }
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(
+                RunTool(QStringLiteral("wmctrl"),
+                        {QStringLiteral("-i"), QStringLiteral("-r"), p.window, QStringLiteral("-b"),
+                         QStringLiteral("add,maximized_vert,maximized_horz")})
+                    .isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(WindowGeometry(p.window) != shownAt, kWait);
+            QVERIFY(p.hide());
+            QVERIFY(FocusOther());
+            QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
+            QTRY_VERIFY2_WITH_TIMEOUT(ProgramRun::isViewable(p.window),
+                                      qPrintable(QStringLiteral("round %1").arg(round)), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(WindowGeometry(p.window), shownAt, kWait);
+        }
+    }
+
     // Another client holds Ctrl+Alt+B (with the lock keys off) before the program captures
     // it. The capture is typed with Num Lock on, which that grab does not match, so the box
     // sees it; the program's registration is then refused and the keys never restore, while

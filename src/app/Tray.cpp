@@ -64,8 +64,7 @@ class KeepHiddenMinimised : public QObject {
 };
 
 void ShowNormal(Form主页& f) {
-    f.setWindowState(Qt::WindowNoState);
-    f.show();
+    platform::ShowWindow(platform::WindowHandle(&f), platform::SW_SHOWNORMAL);
 }
 
 } // namespace

@@ -13,8 +13,9 @@
 namespace {
 
 // Hands every key-down of the capture box to the capture, then lets the box handle the key
-// as usual. Shortcuts of the window's menus are held back while the box has the focus, so
-// that a combination such as F1 or Ctrl+P reaches the capture instead of a menu command.
+// as usual, except that a combination with Ctrl or Alt types no character. Shortcuts of the
+// window's menus are held back while the box has the focus, so that a combination such as F1 or
+// Ctrl+P reaches the capture instead of a menu command.
 class CaptureKeys : public QObject {
   public:
     CaptureKeys(Form主页& form) : QObject(form.Text4), form_(form) {}
@@ -28,6 +29,11 @@ class CaptureKeys : public QObject {
         if (event->type() == QEvent::KeyPress) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             Text4_KeyDown(form_, platform::VirtualKeyCode(key), platform::ShiftState(key));
+            // A key combined with Ctrl or Alt is a combination, not typing: the box shows its
+            // name and nothing more. (X11 gives Alt+A the text "a".)
+            if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier) &&
+                !key.text().isEmpty() && key.text().at(0).isPrint())
+                return true;
         }
         return false;
     }

@@ -28,7 +28,8 @@ void WatchHotkeyMessages(Form主页& f) {
                      });
 }
 
+// Shows the window in its normal state. A window minimised while maximised comes back at the
+// place and size it had before it was maximised.
 void Command3_Click(Form主页& f) {
-    f.show();
-    f.setWindowState(Qt::WindowNoState);
+    platform::ShowWindow(platform::WindowHandle(&f), platform::SW_SHOWNORMAL);
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <QWindow>
 #include <map>
 #include <utility>
 #include <vector>
@@ -40,34 +41,49 @@ void Report(HWND window, std::uint32_t callbackMessage, std::uint32_t mouseMessa
 
 // On X11 without a desktop D-Bus tray, Qt embeds a small window of its own into the tray
 // host and reports presses only. Button releases are what the program acts on, so they are
-// read from that window directly; its title carries the tip so tray hosts and tools that
-// list icons by name can see it.
+// read for that window directly; its title carries the tip so tray hosts and tools that
+// list icons by name can see it. A release over the icon that reaches another window of the
+// program counts too: while a popup menu is open it takes the mouse, so the second click of
+// a double-click on the icon, which closes the menu the first click opened, goes to the menu.
 class ReleaseReporter : public QObject {
   public:
-    ReleaseReporter(QObject* parent, HWND window, std::uint32_t callbackMessage)
-        : QObject(parent), window_(window), callbackMessage_(callbackMessage) {}
+    ReleaseReporter(QObject* parent, QWidget* iconWindow, HWND window,
+                    std::uint32_t callbackMessage)
+        : QObject(parent), iconWindow_(iconWindow), window_(window),
+          callbackMessage_(callbackMessage) {}
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            switch (static_cast<QMouseEvent*>(event)->button()) {
-            case Qt::LeftButton:
-                Report(window_, callbackMessage_, WM_LBUTTONUP);
-                break;
-            case Qt::RightButton:
-                Report(window_, callbackMessage_, WM_RBUTTONUP);
-                break;
-            case Qt::MiddleButton:
-                Report(window_, callbackMessage_, WM_MBUTTONUP);
-                break;
-            default:
-                break;
-            }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Seen at the window, before Qt hands it to a widget or drops it.
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWindowType() || !iconWindow_)
+            return false;
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (watched != iconWindow_->windowHandle() && !OverIcon(release->globalPosition()))
+            return false;
+        switch (release->button()) {
+        case Qt::LeftButton:
+            Report(window_, callbackMessage_, WM_LBUTTONUP);
+            break;
+        case Qt::RightButton:
+            Report(window_, callbackMessage_, WM_RBUTTONUP);
+            break;
+        case Qt::MiddleButton:
+            Report(window_, callbackMessage_, WM_MBUTTONUP);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
   private:
+    bool OverIcon(const QPointF& globalPosition) const {
+        return iconWindow_->isVisible() &&
+               QRect(iconWindow_->mapToGlobal(QPoint(0, 0)), iconWindow_->size())
+                   .contains(globalPosition.toPoint());
+    }
+
+    QPointer<QWidget> iconWindow_;
     HWND window_;
     std::uint32_t callbackMessage_;
 };
@@ -124,7 +140,7 @@ bool Add(const NOTIFYICONDATA& data) {
         const HWND handle = data.hWnd;
         const std::uint32_t callbackMessage = data.uCallbackMessage;
         if (embedded) {
-            embedded->installEventFilter(new ReleaseReporter(icon, handle, callbackMessage));
+            qApp->installEventFilter(new ReleaseReporter(icon, embedded, handle, callbackMessage));
         } else {
             QObject::connect(icon, &QSystemTrayIcon::activated, icon,
                              [handle, callbackMessage](QSystemTrayIcon::ActivationReason why) {

@@ -11,7 +11,7 @@ namespace platform {
 
 class StatusBar : public QFrame {
     Q_OBJECT
-public:
+  public:
     enum class PanelStyle { Text, Date, Time, CapsLock };
     struct PanelDesign {
         PanelStyle style;
@@ -26,9 +26,17 @@ public:
     QString panelText(int number) const;
     void setPanelText(int number, const QString& text);
     int panelCount() const { return int(panels_.size()); }
+    // Whether the panel's text is lit (a lock-key panel is greyed while its key is off).
+    bool panelLit(int number) const;
+    // The panel's place in the bar, in pixels.
+    QRect panelGeometry(int number) const;
 
-private:
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
     void refreshClockPanels();
+    void placePanels();
     QVector<PanelStyle> styles_;
     QVector<QLabel*> panels_;
     QTimer* clock_;

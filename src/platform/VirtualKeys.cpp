@@ -1,5 +1,6 @@
 #include "platform/VirtualKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <X11/keysym.h>
 
@@ -57,8 +58,28 @@ int VirtualKeyCode(const QKeyEvent& event) {
     return 0;
 }
 
+namespace {
+bool IsModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 int ShiftState(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers held = event.modifiers();
+    Qt::KeyboardModifiers held = event.modifiers();
+    // A modifier key's own event carries the modifiers held before it, and the key may not
+    // read as itself (with Shift held, the left Alt key is Meta on common layouts): the
+    // keyboard's modifiers after the press say which are held, in whatever order they went
+    // down.
+    if (IsModifierKey(event.key())) held |= QGuiApplication::queryKeyboardModifiers();
     int state = 0;
     if ((held & Qt::ShiftModifier) || event.key() == Qt::Key_Shift) state |= vbShiftMask;
     if ((held & Qt::ControlModifier) || event.key() == Qt::Key_Control) state |= vbCtrlMask;

@@ -11,6 +11,7 @@ using HWND = std::uint32_t;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 
@@ -19,7 +20,8 @@ HWND WindowHandle(QWidget* window);
 QWidget* WindowFromHandle(HWND handle);
 
 // Hiding withdraws the window from the screen and the taskbar; its place and size are kept
-// for the next show. Returns whether the window existed.
+// for the next show. SW_SHOWNORMAL shows a window in its normal state, at the place and size
+// it had before it was minimised or maximised. Returns whether the window existed.
 bool ShowWindow(HWND window, int command);
 
 } // namespace platform
