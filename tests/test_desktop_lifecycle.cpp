@@ -86,6 +86,40 @@ class DesktopLifecycle : public QObject {
         qputenv("LC_ALL", "C.UTF-8");
     }
 
+    // Start-up keeps the terminal quiet: the engine's banner and Qt's informational
+    // messages are not printed, unless the user's own logging rules ask for them.
+    void startupIsQuietUnlessAsked_data() {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<bool>("banner");
+        QTest::newRow("normal use") << QByteArray() << false;
+        QTest::newRow("user's rules") << QByteArray("qt.webenginecontext.info=true") << true;
+    }
+    void startupIsQuietUnlessAsked() {
+        QFETCH(QByteArray, rules);
+        QFETCH(bool, banner);
+        testenv::ProgramRun run;
+        {
+            QFile file(run.file(QStringLiteral("web.ini")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(StoredForumList());
+        }
+        if (rules.isEmpty())
+            qunsetenv("QT_LOGGING_RULES");
+        else
+            qputenv("QT_LOGGING_RULES", rules);
+        const bool started = run.start(testenv::ProgramArguments(), true);
+        qunsetenv("QT_LOGGING_RULES");
+        QVERIFY(started);
+        // The engine starts, and says so when asked, before the window is shown.
+        QVERIFY(!run.waitForMainWindow().isEmpty());
+        QProcess& process = run.process();
+        process.setReadChannel(QProcess::StandardError);
+        while (process.waitForReadyRead(0)) {
+        }
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY2(errors.contains("qt.webenginecontext") == banner, errors.constData());
+    }
+
     void closeRequestSavesAndKeepsRunning() {
         testenv::ProgramRun run;
         const QByteArray stored = StoredForumList();

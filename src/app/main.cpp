@@ -4,6 +4,7 @@
 #include "platform/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
     if (withoutSandbox)
         std::fprintf(stderr, "Pellorin: the web engine's sandbox is off (%s).\n",
                      platform::kNoSandboxSwitch);
+    // Start-up chatter (the engine's banner, Qt's informational messages) stays off the
+    // terminal; warnings still show, and rules the user sets in QT_LOGGING_RULES win.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     platform::PrepareWebEngine(withoutSandbox);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellorin"));
