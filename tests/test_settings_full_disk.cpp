@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
 #include <fcntl.h>
@@ -86,6 +87,43 @@ class SettingsFullDisk : public QObject {
         QCOMPARE(fx.boxes.texts.size(), 1);
         fx.form().hide();
         QVERIFY(::umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0);
+    }
+
+    // A program folder this user may not write in (a copy installed for the whole system)
+    // keeps the settings files in the user's own folder, $XDG_CONFIG_HOME/Pellorin, made
+    // private: a close saves them there and the next start reads them back. Read-only
+    // mounts stand for the installed folder, since root may write in any folder's mode.
+    void unwritableProgramFolderKeepsFilesInTheUsersOwnFolder() {
+        QTemporaryDir config, runtime;
+        const QString own = config.path() + QStringLiteral("/Pellorin");
+        auto mountReadOnly = [&](testenv::FormFixture& fx) {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+            return ::mount("tmpfs", QFile::encodeName(fx.folder.path()).constData(), "tmpfs",
+                           MS_RDONLY | MS_NOSUID | MS_NODEV, "size=1m,mode=0755") == 0;
+        };
+        {
+            testenv::FormFixture fx(false);
+            QVERIFY2(mountReadOnly(fx), strerror(errno));
+            Form主页& f = fx.form();
+            QVERIFY(f.Form_Load());
+            f.Text3[3]->setText(QStringLiteral("装好的论坛"));
+            f.close();
+            QCOMPARE(fx.boxes.texts, QStringList());
+            QCOMPARE(QFile::permissions(own) & 0x0077, QFile::Permissions()); // nobody else
+            QVERIFY(QFile::exists(own + QStringLiteral("/web.ini")));
+            QVERIFY(QFile::exists(own + QStringLiteral("/wang.dat")));
+            fx.form().hide();
+            QVERIFY(::umount2(QFile::encodeName(fx.folder.path()).constData(), MNT_DETACH) == 0);
+        }
+        {
+            testenv::FormFixture fx(false);
+            QVERIFY2(mountReadOnly(fx), strerror(errno));
+            QVERIFY(fx.form().Form_Load());
+            QCOMPARE(fx.form().Text3[3]->text(), QStringLiteral("装好的论坛"));
+            fx.form().hide();
+            QVERIFY(::umount2(QFile::encodeName(fx.folder.path()).constData(), MNT_DETACH) == 0);
+        }
     }
 };
 

@@ -50,7 +50,7 @@ bool WriteLines(const QString& path, const QStringList& lines) {
     return platform::ReplaceFile(path, bytes);
 }
 
-QString ForumListPath() { return platform::AppPath() + QStringLiteral("/web.ini"); }
-QString ComboListPath() { return platform::AppPath() + QStringLiteral("/wang.dat"); }
+QString ForumListPath() { return platform::SettingsFolder() + QStringLiteral("/web.ini"); }
+QString ComboListPath() { return platform::SettingsFolder() + QStringLiteral("/wang.dat"); }
 
 } // namespace settings

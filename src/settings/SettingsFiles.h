@@ -20,7 +20,7 @@ std::optional<QStringList> ReadLines(const QString& path);
 // stays whole until the new one is complete on disk. False when it could not be written.
 bool WriteLines(const QString& path, const QStringList& lines);
 
-QString ForumListPath(); // web.ini beside the executable
-QString ComboListPath(); // wang.dat beside the executable
+QString ForumListPath(); // web.ini in the settings folder (platform::SettingsFolder)
+QString ComboListPath(); // wang.dat in the settings folder
 
 } // namespace settings
