@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "platform/MessageBox.h"
 #include "platform/Sandbox.h"
@@ -6,16 +7,9 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-bool Asked(int argc, char* argv[], const char* option) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
-}
 
 // Root runs only when asked to in so many words: without the sandbox, a forum page that
 // takes over the engine (which gets no security fixes) owns the whole system.
@@ -27,7 +21,17 @@ const QString kRootRefusal = QStringLiteral(
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool withoutSandbox = Asked(argc, argv, platform::kNoSandboxSwitch);
+    CommandLine commandLine;
+    commandLine.readEarly(argc, argv);
+    if (commandLine.helpAsked()) {
+        std::fputs(commandLine.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (commandLine.versionAsked()) {
+        std::fputs(commandLine.versionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const bool withoutSandbox = commandLine.withoutSandbox();
     if (platform::RunsAsRoot() && !withoutSandbox) {
         std::fprintf(stderr, "%s\n", kRootRefusal.toLocal8Bit().constData());
         QApplication app(argc, argv);
@@ -43,6 +47,12 @@ int main(int argc, char* argv[]) {
     platform::PrepareWebEngine(withoutSandbox);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellorin"));
+    QString error;
+    if (!commandLine.checkRemaining(QCoreApplication::arguments(), &error)) {
+        std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(),
+                     commandLine.helpText().toLocal8Bit().constData());
+        return 2;
+    }
     // Closing the window hides it; only the exit commands end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

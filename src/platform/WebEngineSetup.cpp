@@ -120,4 +120,9 @@ QString WebEngineVersion() {
     return QStringLiteral("Chromium %1").arg(QString::fromLatin1(qWebEngineChromiumVersion()));
 }
 
+QString WebEngineRelease() {
+    return QStringLiteral("Qt WebEngine %1 (%2)")
+        .arg(QString::fromLatin1(qWebEngineVersion()), WebEngineVersion());
+}
+
 } // namespace platform

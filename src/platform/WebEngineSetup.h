@@ -19,5 +19,7 @@ void ReleaseWebProfile();
 
 // The web engine's version for the about window, e.g. "Chromium 102.0.5005.177".
 QString WebEngineVersion();
+// The engine's release in full, e.g. "Qt WebEngine 6.4.2 (Chromium 102.0.5005.177)".
+QString WebEngineRelease();
 
 } // namespace platform

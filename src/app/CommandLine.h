@@ -1,0 +1,31 @@
+#pragma once
+// The program's command line: --no-sandbox (for root), --help and --version. Anything
+// else is an error, reported with the usage text.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+class CommandLine {
+  public:
+    CommandLine();
+
+    // Reads the arguments as main() received them, before the application object exists,
+    // so that --help and --version need no display.
+    void readEarly(int argc, char* argv[]);
+    bool helpAsked() const;
+    bool versionAsked() const;
+    bool withoutSandbox() const;
+    QString helpText() const;
+    QString versionText() const;
+
+    // Checks the arguments the application object left (it takes Qt's own, such as
+    // -display): true when every one is the program's; otherwise `error` says which is not.
+    bool checkRemaining(const QStringList& arguments, QString* error);
+
+  private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    QCommandLineOption noSandbox_;
+    QString programName_;
+};
