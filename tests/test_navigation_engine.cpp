@@ -4,11 +4,14 @@
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWebEngineView>
 #include <QtTest>
+#include <functional>
 
 using testenv::TitleOf;
 
@@ -72,6 +75,59 @@ class NavigationEngine : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Forum page 1"), kLoadMs);
         f.fileHome->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+    }
+
+    // The page a command brings to the front takes the keyboard: Page Down scrolls it at
+    // once, and the forum box does not keep a selection from the focus passing through it.
+    void pageBroughtToFrontTakesTheKeyboard() {
+        testenv::LocalHttpServer server;
+        const QString tall = QStringLiteral("<div style='height:5000px'>long thread</div>");
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"), tall);
+        QStringList forums;
+        for (int i = 0; i < 2; ++i) {
+            const QString path = QStringLiteral("/forum%1").arg(i);
+            server.servePage(path, QStringLiteral("Forum page %1").arg(i), tall);
+            forums << server.url(path);
+        }
+        testenv::EngineForm engine(server.url(QStringLiteral("/home")), forums);
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
+
+        auto hasKeyboard = [](platform::IWebBrowser2* page) {
+            QWidget* view = testenv::ViewOf(page);
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == view || view->isAncestorOf(focus));
+        };
+        auto selectionInForumBox = [&f] {
+            return f.Combo1->lineEdit() && f.Combo1->lineEdit()->hasSelectedText();
+        };
+        const struct {
+            const char* command;
+            std::function<void()> run;
+            platform::IWebBrowser2* page;
+        } steps[] = {
+            {"open forum", [&f] { f.Com控制按扭[8]->click(); }, f.WebBrowser新加[0]},
+            {"next page", [&f] { f.Comm下页[0]->click(); }, f.WebBrowser新加[1]},
+            {"previous page", [&f] { f.Comman上页[1]->click(); }, f.WebBrowser新加[0]},
+            {"previous to the start page", [&f] { f.Comman上页[0]->click(); }, f.browser},
+        };
+        for (const auto& step : steps) {
+            step.run();
+            QTRY_VERIFY2(hasKeyboard(step.page), step.command);
+            QVERIFY2(!selectionInForumBox(), step.command);
+        }
+
+        f.Com控制按扭[8]->click(); // open forum, then the next page: slot 1
+        f.Comm下页[0]->click();
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[1]), QStringLiteral("Forum page 1"),
+                                  kLoadMs);
+        QTRY_VERIFY(hasKeyboard(f.WebBrowser新加[1]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            testenv::RunScript(testenv::ViewOf(f.WebBrowser新加[1]),
+                               QStringLiteral("window.scrollY > 0 ? 'scrolled' : 'at the top'")),
+            QStringLiteral("scrolled"), kLoadMs);
     }
 
     void lastSlotLeadsBackToTheStartPage() {

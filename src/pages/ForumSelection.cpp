@@ -1,5 +1,7 @@
 #include "pages/ForumSelection.h"
 
+#include "pages/Navigation.h"
+
 #include "app/MainForm.h"
 #include "app/Wiring.h"
 #include "platform/MessageBox.h"
@@ -71,6 +73,7 @@ void SelectForum() {
         return;
     }
 
+    QWidget* front = nullptr; // the page that ends in front
     // Every equal name is shown and loaded in turn, so with duplicates the highest slot ends
     // in front; a forum match never touches the start page frame.
     if (name == f.Tex原主页[0]->text()) {
@@ -79,6 +82,7 @@ void SelectForum() {
             hide();
         f.browser->Navigate(f.Tex原主页[1]->text());
         f.Frame1->show();
+        front = f.browser;
     }
     for (int i = 0; i < kPageSlots; ++i) {
         if (name != f.Text3[i]->text()) continue;
@@ -90,7 +94,9 @@ void SelectForum() {
             if (other != i) f.Frame1另加[other]->hide();
         for (int g = 0; g < kPageGroups; ++g)
             if (g != group) kHideGroup[g]();
+        front = f.WebBrowser新加[i];
     }
+    if (front) FocusFrontPage(f, front);
 }
 
 } // namespace 保存模块

@@ -25,6 +25,7 @@ void NextPage(Form主页& f, int k) {
     f.Frame1另加[t]->show();
     f.WebBrowser新加[t]->Navigate(f.Text新加[t]->text());
     f.stateBar->setPanelText(kAddressPanel, f.Text2[t]->text());
+    FocusFrontPage(f, f.WebBrowser新加[t]);
 }
 
 // The next-page button of the last slot leads back to the start page as it is.
@@ -38,6 +39,7 @@ void NextFromLastPage(Form主页& f) {
     f.Frame1工具->hide();
     f.Combo1->show();
     保存模块::ShowStartPage();
+    FocusFrontPage(f, f.browser);
 }
 
 void PreviousPage(Form主页& f, int k) {
@@ -45,6 +47,7 @@ void PreviousPage(Form主页& f, int k) {
     f.Frame1另加[t]->show();
     f.Frame1另加[k]->hide();
     f.stateBar->setPanelText(kAddressPanel, f.Text2[t]->text());
+    FocusFrontPage(f, f.WebBrowser新加[t]);
 }
 
 // The previous-page button of the first slot swaps it for the start page, without a reload.
@@ -55,8 +58,16 @@ void PreviousFromFirstPage(Form主页& f) {
     f.Label1[0]->show();
     f.Command原始按扭->show();
     f.stateBar->setPanelText(kAddressPanel, f.Tex原主页[1]->text());
+    FocusFrontPage(f, f.browser);
 }
 } // namespace
+
+void FocusFrontPage(Form主页& f, QWidget* page) {
+    // The clicked button may have gone with its frame, and the focus passed on to the forum
+    // box, which selects its text as it takes the focus.
+    if (QLineEdit* edit = f.Combo1->lineEdit()) edit->deselect();
+    page->setFocus(Qt::OtherFocusReason);
+}
 
 void ReturnToStartPage(Form主页& f) {
     f.Text原始地址->setText(f.Tex原主页[1]->text());
@@ -65,6 +76,7 @@ void ReturnToStartPage(Form主页& f) {
     f.Frame1工具->hide();
     f.Combo1->show();
     保存模块::ShowStartPage();
+    FocusFrontPage(f, f.browser);
 }
 
 void Comm下页_Click(Form主页& f, int index) {

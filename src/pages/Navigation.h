@@ -3,6 +3,7 @@
 #include <QString>
 
 class Form主页;
+class QWidget;
 
 // An address that is exactly this text is not set yet (compared exactly: case, blanks).
 inline const QString kUnsetAddress = QStringLiteral("http://");
@@ -15,3 +16,7 @@ void ReturnToStartPage(Form主页& form);
 // The next-page and previous-page buttons of page slot `index` (0 to 50).
 void Comm下页_Click(Form主页& form, int index);
 void Comman上页_Click(Form主页& form, int index);
+
+// The page brought to the front by a command takes the keyboard focus, so Page Down, Space
+// and the arrow keys scroll it at once; the forum box keeps its text unselected.
+void FocusFrontPage(Form主页& form, QWidget* page);

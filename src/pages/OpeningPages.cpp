@@ -36,6 +36,7 @@ void OpenForum(Form主页& f) {
     f.Command原始按扭->hide();
     f.WebBrowser新加[0]->Navigate(f.Text新加[0]->text());
     f.Frame1工具->hide();
+    FocusFrontPage(f, f.WebBrowser新加[0]);
 }
 
 void Command原始按扭_Click(Form主页& f) {

@@ -66,6 +66,8 @@ QWebEngineView* QtWebBrowser::view() {
     auto* page = new WebPage(view_);
     view_->setPage(page);
     view_->setGeometry(rect());
+    // Focus given to the control goes to its page, so the page's keys work at once.
+    setFocusProxy(view_);
     connect(view_, &QWebEngineView::loadStarted, this, [this] {
         if (crashNotice_) crashNotice_->hide();
         loading_ = true;
