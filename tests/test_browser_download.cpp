@@ -6,6 +6,7 @@
 #include "platform/WebEngineSetup.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
+#include "support/ProgramRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +29,21 @@ using testenv::TitleOf;
 
 namespace {
 constexpr int kLoadMs = 20000;
+
+// Whether the window manager stacks `upper` above `lower`: its stacking list names its
+// windows from the bottom up.
+bool StackedAbove(QWidget* upper, QWidget* lower) {
+    const QString list =
+        testenv::RunTool(QStringLiteral("xprop"),
+                         {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<WId> stacking;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    for (auto match = id.globalMatch(list); match.hasNext();)
+        stacking << match.next().captured().toULongLong(nullptr, 16);
+    const qsizetype above = stacking.indexOf(upper->winId()),
+                    below = stacking.indexOf(lower->winId());
+    return above >= 0 && below >= 0 && above > below;
+}
 
 QProgressDialog* DownloadWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -137,7 +154,8 @@ class BrowserDownload : public QObject {
         if (accept) {
             SaveAs(dialog, chosen);
             QTRY_VERIFY_WITH_TIMEOUT(DownloadWindow(), kLoadMs);
-            QCOMPARE(DownloadWindow()->parentWidget(), &f); // in front of the main window
+            QCOMPARE(DownloadWindow()->parentWidget(), &f);
+            QTRY_VERIFY_WITH_TIMEOUT(StackedAbove(DownloadWindow(), &f), kLoadMs);
             QTRY_COMPARE_WITH_TIMEOUT(testenv::ReadFile(chosen), Content(), kLoadMs);
             QTRY_COMPARE_WITH_TIMEOUT(DownloadWindow()->value(), 100, kLoadMs);
             QVERIFY(DownloadWindow()->labelText().contains(QStringLiteral("chosen-name.bin")));
