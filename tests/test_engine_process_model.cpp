@@ -147,13 +147,15 @@ class EngineProcessModel : public QObject {
         QTest::addColumn<QByteArray>("user");
         QTest::addColumn<QByteArray>("scriptFlags"); // the one --js-flags, or none
         QTest::addColumn<QByteArray>("tail");        // what the switches end with
-        QTest::newRow("no JIT") << false << QByteArray() << QByteArray("--js-flags=--jitless")
-                                << QByteArray("--js-flags=--jitless");
+        QTest::newRow("no JIT") << false << QByteArray()
+                                << QByteArray("\"--js-flags=--jitless --no-expose-wasm\"")
+                                << QByteArray("\"--js-flags=--jitless --no-expose-wasm\"");
         QTest::newRow("JIT") << true << QByteArray() << QByteArray()
                              << QByteArray("--enable-low-end-device-mode");
         QTest::newRow("no JIT, user flags")
             << false << QByteArray("--js-flags=--expose-gc --user-switch")
-            << QByteArray("\"--js-flags=--jitless --expose-gc\"") << QByteArray("--user-switch");
+            << QByteArray("\"--js-flags=--jitless --no-expose-wasm --expose-gc\"")
+            << QByteArray("--user-switch");
         QTest::newRow("JIT, user flags quoted")
             << true << QByteArray("--user-switch --js-flags=\"--expose-gc --no-opt\"")
             << QByteArray("\"--js-flags=--expose-gc --no-opt\"") << QByteArray("--user-switch");

@@ -23,6 +23,9 @@ constexpr char kProcessModel[] = "--site-per-process --enable-low-end-device-mod
 // off then too): on the forum pages and on 1-2 MB script bundles that costs no time that
 // shows against a current Chromium (README, "The engine's process model").
 constexpr char kNoScriptJit[] = "--jitless";
+// WebAssembly needs the JIT: said outright, V8 does not warn on every renderer's start that
+// it turned it off.
+constexpr char kNoWebAssembly[] = "--no-expose-wasm";
 
 constexpr char kScriptFlagsSwitch[] = "--js-flags=";
 
@@ -70,7 +73,7 @@ bool ScriptJitAllowed(int chromiumMajor, const QString& userKey) {
 QByteArray EngineSwitches(bool scriptJit, const QByteArray& userSwitches) {
     QByteArrayList switches = SplitSwitches(kProcessModel);
     QByteArrayList scriptFlags;
-    if (!scriptJit) scriptFlags << kNoScriptJit;
+    if (!scriptJit) scriptFlags << kNoScriptJit << kNoWebAssembly;
     QByteArrayList userRest;
     for (const QByteArray& part : SplitSwitches(userSwitches)) {
         // V8 reads its flags in order: the user's come after ours and win where they clash.
