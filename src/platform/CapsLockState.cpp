@@ -2,7 +2,8 @@
 
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
-#include <xcb/xcb.h>
+#include <cstddef>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -19,6 +20,7 @@ struct XkbIndicatorEvent {
     std::uint32_t state;
     std::uint32_t stateChanged;
 };
+static_assert(offsetof(XkbIndicatorEvent, state) == 12, "the wire layout of xkbIndicatorNotify");
 
 } // namespace
 
