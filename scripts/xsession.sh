@@ -48,6 +48,17 @@ start() {
             break
         sleep 0.1
     done
+    # A window manager or tray host that could not reach the display (another session's
+    # server answering on the same number, say) would leave every window test to fail.
+    local helper
+    for helper in openbox trayer; do
+        if ! kill -0 "$(cat "$state/$helper.pid")" 2>/dev/null; then
+            echo "xsession.sh: $helper did not start on $display:" >&2
+            cat "$state/$helper.log" "$state/xvfb.log" >&2
+            stop
+            exit 1
+        fi
+    done
     echo "export DISPLAY=$display"
 }
 
