@@ -11,6 +11,9 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
     libqt6webenginecore6-bin libgl-dev libx11-dev libxkbcommon-dev
+    # the Debian package (cpack -G DEB): CPack tells the executables apart with file, and
+    # dpkg-shlibdeps comes with build-essential (dpkg-dev)
+    file
     # running: Chinese captions, a virtual display with a window manager and a tray host
     fonts-wqy-microhei xvfb openbox trayer
     # desktop tests: synthetic input and window-manager requests (xdotool, wmctrl), window
