@@ -110,6 +110,8 @@ class NavigationEngine : public QObject {
             {"open forum", [&f] { f.Com控制按扭[8]->click(); }, f.WebBrowser新加[0]},
             {"next page", [&f] { f.Comm下页[0]->click(); }, f.WebBrowser新加[1]},
             {"previous page", [&f] { f.Comman上页[1]->click(); }, f.WebBrowser新加[0]},
+            {"home button", [&f] { f.Com控制按扭[0]->click(); }, f.browser},
+            {"open forum again", [&f] { f.Com控制按扭[8]->click(); }, f.WebBrowser新加[0]},
             {"previous to the start page", [&f] { f.Comman上页[0]->click(); }, f.browser},
         };
         for (const auto& step : steps) {

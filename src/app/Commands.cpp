@@ -23,7 +23,7 @@ void SetForum(Form主页& f) {
 void Com控制按扭_Click(Form主页& f, int index) {
     switch (index) {
     case 0:
-        ReturnToStartPage(f);
+        HomeCommand(f);
         break;
     case 1:
         SetForum(f);
@@ -68,7 +68,7 @@ void WireCommands(Form主页& f) {
     const auto on = [&f](QAction* item, void (*command)(Form主页&)) {
         QObject::connect(item, &QAction::triggered, &f, [&f, command] { command(f); });
     };
-    on(f.fileHome, ReturnToStartPage);
+    on(f.fileHome, HomeCommand);
     on(f.printView, printView_Click);
     on(f.print, print_Click);
     on(f.forward, forward_Click);

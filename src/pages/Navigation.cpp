@@ -76,6 +76,10 @@ void ReturnToStartPage(Form主页& f) {
     f.Frame1工具->hide();
     f.Combo1->show();
     保存模块::ShowStartPage();
+}
+
+void HomeCommand(Form主页& f) {
+    ReturnToStartPage(f);
     FocusFrontPage(f, f.browser);
 }
 

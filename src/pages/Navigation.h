@@ -10,8 +10,10 @@ inline const QString kUnsetAddress = QStringLiteral("http://");
 inline const QString kSetAddressFirst = QStringLiteral("请先设置网址，才能正常打开页面");
 
 // The return to the start page: reloads the start page from the home entry and brings it
-// to the front (menu "打开主页", button "主页", and the end of start-up).
+// to the front (menu "打开主页", button "主页", and the end of start-up). The commands give
+// it the keyboard too (HomeCommand); start-up leaves the focus where the window puts it.
 void ReturnToStartPage(Form主页& form);
+void HomeCommand(Form主页& form);
 
 // The next-page and previous-page buttons of page slot `index` (0 to 50).
 void Comm下页_Click(Form主页& form, int index);
