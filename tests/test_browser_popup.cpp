@@ -168,7 +168,10 @@ class BrowserPopup : public QObject {
                 .endsWith(QLatin1String("/proof"));
         }));
         ClickView(view);
-        QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/proof")), 1, kLoadMs);
+        // Clicks are handled in order: once a '/proof' window asked for its page, the first
+        // click has had its effects. (A repeated click of the loop above may itself have
+        // met the changed link, so there can be more than one.)
+        QTRY_VERIFY_WITH_TIMEOUT(server.hits(QStringLiteral("/proof")) >= 1, kLoadMs);
         QCOMPARE(opener.opened, QList<QUrl>{});
         for (platform::PopupWindow* popup : platform::PopupWindow::openWindows())
             delete popup;
