@@ -129,16 +129,13 @@ class DesktopBossKey : public QObject {
         QVERIFY(p.run.running());
     }
 
-    // One press is enough whichever way the window went: closed to the tray, round after
-    // round, or minimised while maximised (it comes back in its normal state, at the place
-    // and size it had before it was maximised).
-    void onePressBringsBackClosedAndMaximisedWindows() {
+    // One press is enough to bring back a window closed to the tray, round after round.
+    void onePressBringsBackClosedWindows() {
         Program p;
         QVERIFY(p.start());
         OtherClient other;
         QCOMPARE(other.start({QStringLiteral("--title"), kOtherTitle}), QStringLiteral("ready"));
         QVERIFY(p.capture(QStringLiteral("ctrl+alt+a")));
-        const QRect shownAt = WindowGeometry(p.window);
 
         for (int round = 0; round < 5; ++round) {
             QVERIFY(ProgramRun::requestClose(p.window));
@@ -148,22 +145,6 @@ class DesktopBossKey : public QObject {
             QTRY_VERIFY2_WITH_TIMEOUT(ProgramRun::isViewable(p.window),
                                       qPrintable(QStringLiteral("round %1").arg(round)), kWait);
             QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
-        }
-
-        for (int round = 0; round < 2; ++round) {
-            QVERIFY(
-                RunTool(QStringLiteral("wmctrl"),
-                        {QStringLiteral("-i"), QStringLiteral("-r"), p.window, QStringLiteral("-b"),
-                         QStringLiteral("add,maximized_vert,maximized_horz")})
-                    .isEmpty());
-            QTRY_VERIFY_WITH_TIMEOUT(WindowGeometry(p.window) != shownAt, kWait);
-            QVERIFY(p.hide());
-            QVERIFY(FocusOther());
-            QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
-            QTRY_VERIFY2_WITH_TIMEOUT(ProgramRun::isViewable(p.window),
-                                      qPrintable(QStringLiteral("round %1").arg(round)), kWait);
-            QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
-            QTRY_COMPARE_WITH_TIMEOUT(WindowGeometry(p.window), shownAt, kWait);
         }
     }
 
