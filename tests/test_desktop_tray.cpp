@@ -99,6 +99,26 @@ class DesktopTray : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(PopupWindows(p.run.pid(), known).isEmpty(), kWait);
     }
 
+    // A double-click opens the menu through its releases: the second press closes the menu
+    // the first release opened, the second release opens it again.
+    void doubleClickOnIconOpensMenu() {
+        Program p;
+        QVERIFY(p.start());
+        p.minimise();
+        const TrayIcon icon = PlacedIcon(QStringLiteral("Orvane"));
+        QVERIFY(!icon.id.isEmpty());
+        const QStringList known{p.window, icon.id};
+
+        QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(icon.centre.x()),
+                         QString::number(icon.centre.y()), QStringLiteral("click"),
+                         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")}));
+        QVERIFY(Ping(p.window)); // every press and release has been handled
+        QCOMPARE(PopupWindows(p.run.pid(), known).size(), 1);
+
+        QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(PopupWindows(p.run.pid(), known).isEmpty(), kWait);
+    }
+
     void menuItem_data() {
         QTest::addColumn<int>("position"); // 1 显示窗口, 2 论坛热键设置, 3 退出程序
         QTest::newRow("显示窗口") << 1;

@@ -1,6 +1,7 @@
 #include "platform/NotifyIcon.h"
 
 #include "platform/AnsiCodePage.h"
+#include "platform/LostReleases.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,18 +40,46 @@ void Report(HWND window, std::uint32_t callbackMessage, std::uint32_t mouseMessa
     emit NotifyIconMessages().message(window, callbackMessage, mouseMessage);
 }
 
+std::uint32_t MouseMessageOfButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return WM_LBUTTONUP;
+    case Qt::RightButton:
+        return WM_RBUTTONUP;
+    case Qt::MiddleButton:
+        return WM_MBUTTONUP;
+    default:
+        return 0;
+    }
+}
+
 // On X11 without a desktop D-Bus tray, Qt embeds a small window of its own into the tray
 // host and reports presses only. Button releases are what the program acts on, so they are
 // read for that window directly; its title carries the tip so tray hosts and tools that
 // list icons by name can see it. A release over the icon that reaches another window of the
 // program counts too: while a popup menu is open it takes the mouse, so the second click of
-// a double-click on the icon, which closes the menu the first click opened, goes to the menu.
+// a double-click on the icon, which closes the menu the first click opened, goes to the
+// menu. When the menu's window is already gone by the time that release is read, Qt drops
+// it, and LostReleases hands it over instead.
 class ReleaseReporter : public QObject {
   public:
     ReleaseReporter(QObject* parent, QWidget* iconWindow, HWND window,
                     std::uint32_t callbackMessage)
         : QObject(parent), iconWindow_(iconWindow), window_(window),
-          callbackMessage_(callbackMessage) {}
+          callbackMessage_(callbackMessage) {
+        new LostReleases(this, [this](int button, QPoint screenPosition) {
+            if (!iconWindow_) return;
+            const QPointF at = screenPosition / iconWindow_->devicePixelRatioF();
+            static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::MiddleButton,
+                                                           Qt::RightButton};
+            if (button < 1 || button > 3 || !OverIcon(at)) return;
+            // Reported once the events read with it are handled, like any other release.
+            const std::uint32_t message = MouseMessageOfButton(kButtons[button - 1]);
+            QMetaObject::invokeMethod(
+                this, [this, message] { Report(window_, callbackMessage_, message); },
+                Qt::QueuedConnection);
+        });
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -60,19 +89,8 @@ class ReleaseReporter : public QObject {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (watched != iconWindow_->windowHandle() && !OverIcon(release->globalPosition()))
             return false;
-        switch (release->button()) {
-        case Qt::LeftButton:
-            Report(window_, callbackMessage_, WM_LBUTTONUP);
-            break;
-        case Qt::RightButton:
-            Report(window_, callbackMessage_, WM_RBUTTONUP);
-            break;
-        case Qt::MiddleButton:
-            Report(window_, callbackMessage_, WM_MBUTTONUP);
-            break;
-        default:
-            break;
-        }
+        if (const std::uint32_t message = MouseMessageOfButton(release->button()))
+            Report(window_, callbackMessage_, message);
         return false;
     }
 
