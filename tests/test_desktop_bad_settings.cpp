@@ -69,12 +69,9 @@ long StatusMiB(qint64 pid, const QByteArray& field) {
 
 // Program windows titled "Pellorin" on the screen besides the main window: message boxes.
 QStringList MessageBoxes(const testenv::ProgramRun& run, const QString& mainWindow) {
-    const QString ids = testenv::RunTool(QStringLiteral("xdotool"),
-                                         {QStringLiteral("search"), QStringLiteral("--all"),
-                                          QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                          QString::number(run.pid()), QStringLiteral("--name"),
-                                          QStringLiteral("^Pellorin$")});
-    QStringList boxes = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList boxes = testenv::SearchWindows(
+        {QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+         QString::number(run.pid()), QStringLiteral("--name"), QStringLiteral("^Pellorin$")});
     boxes.removeAll(mainWindow);
     return boxes;
 }

@@ -23,11 +23,22 @@ class OtherClient {
         process.kill();
         process.waitForFinished(5000);
     }
-    // Starts it and returns its first line ("grabbed", "refused", or "ready").
+    // Starts it, waits until it is ready and returns its first line ("grabbed", "refused",
+    // or "ready") other than the one that names its window.
     QString start(const QStringList& arguments) {
         process.start(qEnvironmentVariable("PELLORIN_X11_CLIENT"), arguments);
-        if (!process.waitForStarted(5000) || !process.waitForReadyRead(5000)) return {};
-        return QString::fromLatin1(process.readLine()).trimmed();
+        if (!process.waitForStarted(5000)) return {};
+        QString first;
+        for (QString line; line != QStringLiteral("ready");) {
+            while (!process.canReadLine())
+                if (!process.waitForReadyRead(5000)) return {};
+            line = QString::fromLatin1(process.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("window ")))
+                window = line.mid(7);
+            else if (first.isEmpty())
+                first = line;
+        }
+        return first;
     }
     // Whether the grabbed combination was pressed since it started.
     bool pressed() {
@@ -36,6 +47,7 @@ class OtherClient {
     }
     QByteArray output;
     QProcess process;
+    QString window; // when started with a title
 };
 
 const QString kOtherTitle = QStringLiteral("other client");
@@ -75,16 +87,6 @@ struct Program {
     }
 };
 
-// Gives the keyboard focus to the other client's window.
-bool FocusOther() {
-    // The newest window of that name: a client of an earlier, failed run may linger.
-    const QStringList ids =
-        RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                            QStringLiteral("^%1$").arg(kOtherTitle)})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return !ids.isEmpty() && FocusWindow(ids.last());
-}
-
 bool Press(const QString& keys) {
     return Xdotool({QStringLiteral("key"), keys});
 }
@@ -109,7 +111,7 @@ class DesktopBossKey : public QObject {
         for (const QString& keys : {QStringLiteral("ctrl+alt+a"), QStringLiteral("ctrl+shift+F9"),
                                     QStringLiteral("ctrl+alt+a")}) {
             QVERIFY(p.hide());
-            QVERIFY(FocusOther());
+            QVERIFY(FocusWindow(other.window));
             QVERIFY(Press(keys));
             QTRY_VERIFY_WITH_TIMEOUT(ProgramRun::isViewable(p.window), kWait);
             QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
@@ -121,7 +123,7 @@ class DesktopBossKey : public QObject {
         // do nothing. Two pings: the program has handled the keys and turned its loop since.
         QVERIFY(p.capture(QStringLiteral("Escape")));
         QVERIFY(p.hide());
-        QVERIFY(FocusOther());
+        QVERIFY(FocusWindow(other.window));
         QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
         QVERIFY(Press(QStringLiteral("ctrl+shift+F9")));
         QVERIFY(Ping(p.window) && Ping(p.window));
@@ -129,22 +131,41 @@ class DesktopBossKey : public QObject {
         QVERIFY(p.run.running());
     }
 
-    // One press is enough to bring back a window closed to the tray, round after round.
-    void onePressBringsBackClosedWindows() {
+    // One press is enough whichever way the window went: closed to the tray, round after
+    // round, or minimised while maximised (it comes back in its normal state, at the place
+    // and size it had before it was maximised).
+    void onePressBringsBackClosedAndMaximisedWindows() {
         Program p;
         QVERIFY(p.start());
         OtherClient other;
         QCOMPARE(other.start({QStringLiteral("--title"), kOtherTitle}), QStringLiteral("ready"));
         QVERIFY(p.capture(QStringLiteral("ctrl+alt+a")));
+        const QRect shownAt = WindowGeometry(p.window);
 
         for (int round = 0; round < 5; ++round) {
             QVERIFY(ProgramRun::requestClose(p.window));
             QTRY_VERIFY_WITH_TIMEOUT(!ProgramRun::isViewable(p.window), kWait);
-            QVERIFY(FocusOther());
+            QVERIFY(FocusWindow(other.window));
             QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
             QTRY_VERIFY2_WITH_TIMEOUT(ProgramRun::isViewable(p.window),
                                       qPrintable(QStringLiteral("round %1").arg(round)), kWait);
             QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
+        }
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(
+                RunTool(QStringLiteral("wmctrl"),
+                        {QStringLiteral("-i"), QStringLiteral("-r"), p.window, QStringLiteral("-b"),
+                         QStringLiteral("add,maximized_vert,maximized_horz")})
+                    .isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(WindowGeometry(p.window) != shownAt, kWait);
+            QVERIFY(p.hide());
+            QVERIFY(FocusWindow(other.window));
+            QVERIFY(Press(QStringLiteral("ctrl+alt+a")));
+            QTRY_VERIFY2_WITH_TIMEOUT(ProgramRun::isViewable(p.window),
+                                      qPrintable(QStringLiteral("round %1").arg(round)), kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(p.normalState(), kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(WindowGeometry(p.window), shownAt, kWait);
         }
     }
 
@@ -167,7 +188,7 @@ class DesktopBossKey : public QObject {
         QVERIFY(captured);
         QVERIFY(p.capture(QStringLiteral("ctrl+alt+a")));
         QVERIFY(p.hide());
-        QVERIFY(FocusOther());
+        QVERIFY(FocusWindow(holder.window));
         QVERIFY(!holder.pressed());
 
         QVERIFY(Press(QStringLiteral("ctrl+alt+b")));

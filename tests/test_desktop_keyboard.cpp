@@ -51,12 +51,18 @@ class DesktopKeyboard : public QObject {
         QProcess other;
         other.start(qEnvironmentVariable("PELLORIN_X11_CLIENT"),
                     {QStringLiteral("--title"), QStringLiteral("other client")});
-        QVERIFY(other.waitForStarted(5000) && other.waitForReadyRead(5000));
-        const QString otherId =
-            RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                QStringLiteral("^other client$")})
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                .value(0);
+        QString otherId; // its "window ID" line comes before "ready"
+        QVERIFY(other.waitForStarted(5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                while (other.canReadLine()) {
+                    const QByteArray line = other.readLine().trimmed();
+                    if (line.startsWith("window ")) otherId = QString::fromLatin1(line.mid(7));
+                    if (line == "ready") return true;
+                }
+                return false;
+            },
+            5000));
         QVERIFY(!otherId.isEmpty());
         QVERIFY(FocusWindow(otherId));
 

@@ -98,12 +98,11 @@ class Run {
     QString mainWindow() const {
         QDeadlineTimer deadline(kWaitMs);
         while (!deadline.hasExpired()) {
-            const QString ids = testenv::RunTool(
-                QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--pid"), QString::number(process_.processId()),
-                 QStringLiteral("--name"), QStringLiteral("^Pellorin$")});
-            if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).constLast();
+            const QStringList ids = testenv::SearchWindows(
+                {QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(process_.processId()), QStringLiteral("--name"),
+                 QStringLiteral("^Pellorin$")});
+            if (!ids.isEmpty()) return ids.constLast();
             QTest::qWait(100);
         }
         return {};

@@ -6,8 +6,10 @@
 //
 // MODIFIERS is a "+"-separated list of ctrl, shift and alt. --grab holds the combination
 // under every Num Lock and Caps Lock state, --grab-unlocked only with both locks off.
-// Prints "grabbed" or "refused" for the grab, then "ready"; afterwards one "pressed" line
-// per press of the grabbed combination. Runs until killed.
+// Prints "grabbed" or "refused" for the grab, "window ID" (in decimal, as xdotool writes it) for
+// the window it maps, then "ready"; afterwards one "pressed" line per press of the grabbed
+// combination. Runs until killed. Tests take the window from its line rather than searching by
+// name: the search walks every window and fails when one goes away during the walk.
 //
 // --ping sends the window's client a _NET_WM_PING and prints "pong" when the client has
 // answered: it has then handled every event the X server gave it before the ping, and the
@@ -112,6 +114,7 @@ int main(int argc, char* argv[]) {
         XStoreName(display, window, title);
         XSelectInput(display, window, KeyPressMask);
         XMapWindow(display, window);
+        std::printf("window %lu\n", window);
     }
     XSync(display, False);
     std::puts("ready");

@@ -81,11 +81,8 @@ bool Ping(const QString& windowId, int ms) {
 }
 
 QStringList WindowsNamed(qint64 pid, const QString& title) {
-    return RunTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
-                    QString::number(pid), QStringLiteral("--name"),
-                    QStringLiteral("^%1$").arg(title)})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return SearchWindows({QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(pid),
+                          QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
 }
 
 TrayIcon FindTrayIcon(const QString& title) {
@@ -108,10 +105,9 @@ int ProgramTrayIcons() {
 
 QStringList PopupWindows(qint64 pid, const QStringList& except) {
     QStringList popups;
-    const QString ids = RunTool(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--pid"), QString::number(pid)});
-    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList ids = SearchWindows(
+        {QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+    for (const QString& id : ids) {
         const QString hex = QStringLiteral("0x%1").arg(id.toULongLong(), 0, 16);
         if (except.contains(id) || except.contains(hex)) continue;
         const QString info = RunTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});

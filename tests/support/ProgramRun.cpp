@@ -21,6 +21,22 @@ QString RunTool(const QString& program, const QStringList& arguments, int ms) {
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
+QStringList SearchWindows(const QStringList& conditions) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search")} + conditions);
+        if (!search.waitForFinished(10000)) {
+            search.kill();
+            search.waitForFinished();
+            return {};
+        }
+        if (!search.readAllStandardError().contains("X Error"))
+            return QString::fromLocal8Bit(search.readAllStandardOutput())
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
 ProgramRun::ProgramRun(const QString& folder)
     : folder_(folder.isEmpty() ? ownFolder_.path() : folder), home_(ownHome_.path()) {}
 
@@ -81,13 +97,11 @@ bool ProgramRun::start(const QStringList& arguments, bool keepErrors) {
 QString ProgramRun::waitForWindow(const QString& title, int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
-        const QString ids = RunTool(QStringLiteral("xdotool"),
-                                    // --all: by default xdotool matches any one condition.
-                                    {QStringLiteral("search"), QStringLiteral("--all"),
-                                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(pid()), QStringLiteral("--name"),
-                                     QStringLiteral("^%1$").arg(title)});
-        if (!ids.isEmpty()) return ids.split(QLatin1Char('\n')).constLast();
+        // --all: by default xdotool matches any one condition.
+        const QStringList ids = SearchWindows(
+            {QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(pid()), QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
+        if (!ids.isEmpty()) return ids.constLast();
         if (!running()) return {};
         QThread::msleep(100);
     }

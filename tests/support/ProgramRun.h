@@ -59,4 +59,10 @@ QStringList ProgramArguments();
 // Runs a command and returns its standard output, trimmed; empty on failure.
 QString RunTool(const QString& program, const QStringList& arguments, int ms = 10000);
 
+// The ids of the windows `xdotool search` finds with these conditions, in its order. The
+// search walks the window tree and dies of an X error when a window goes away during the
+// walk (programs make and drop popups and helper windows all the time); it is then run
+// again, so an empty answer means no window matched.
+QStringList SearchWindows(const QStringList& conditions);
+
 } // namespace testenv
