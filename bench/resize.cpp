@@ -7,10 +7,10 @@
 //
 // Needs a display (DISPLAY) with a window manager for --drag.
 #include "layout/Resize.h"
-#include "app/MainForm.h"
+#include "form/Form.h"
+#include "pages/PageSet.h"
 #include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
-#include "settings/SaveModule.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,6 +62,12 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
 
 // Times ResizeForm over kSteps different inner sizes; the window's own resize handling is
 // off meanwhile so that each step scales exactly once.
+// The window's proportional resize, driven here directly rather than by the window's events.
+::resize& BenchResizer() {
+    static ::resize resizer;
+    return resizer;
+}
+
 void MeasureResizeForm(Form主页& f, const char* view) {
     f.inner->removeEventFilter(&f);
     const QSize design = f.inner->size();
@@ -71,7 +77,7 @@ void MeasureResizeForm(Form主页& f, const char* view) {
         f.inner->resize(DragSize(step, design));
         const double cpu = ThreadMicroseconds();
         clock.start();
-        f.resizer()->ResizeForm(f.inner);
+        BenchResizer().ResizeForm(f.inner);
         alone.push_back(clock.nsecsElapsed() / 1000.0);
         aloneCpu.push_back(ThreadMicroseconds() - cpu);
         // The engine views take their new sizes when the event loop turns.
@@ -81,7 +87,7 @@ void MeasureResizeForm(Form主页& f, const char* view) {
         withPaint.push_back(clock.nsecsElapsed() / 1000.0);
     }
     f.inner->resize(design);
-    f.resizer()->ResizeForm(f.inner);
+    BenchResizer().ResizeForm(f.inner);
     f.inner->installEventFilter(&f);
     const Figures a = Summarise(alone), c = Summarise(aloneCpu), v = Summarise(withView),
                   p = Summarise(withPaint);
@@ -163,9 +169,9 @@ int main(int argc, char* argv[]) {
         for (QLineEdit* address : f.Text2)
             address->setText(QStringLiteral("about:blank"));
         f.Tex原主页[1]->setText(QStringLiteral("about:blank"));
-        保存模块::LayoutPageSlots();
-        保存模块::FillPageSlots();
-        f.resizer()->ResizeInit(f.inner);
+        保存模块::LayoutPageSlots(f);
+        保存模块::FillPageSlots(f);
+        BenchResizer().ResizeInit(f.inner);
         f.show();
 
         std::vector<platform::IWebBrowser2*> browsers(f.WebBrowser新加.begin(),

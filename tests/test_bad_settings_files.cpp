@@ -170,7 +170,7 @@ class BadSettingsFiles : public QObject {
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), file);
         testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), file);
         Form主页& f = fx.form();
-        QVERIFY(f.Form_Load());
+        QVERIFY(Form_Load(f));
         f.show();
         QCoreApplication::processEvents(); // paints every text once
         const qint64 loadMs = clock.restart();
@@ -230,7 +230,7 @@ class BadSettingsFiles : public QObject {
 
         {
             testenv::FilePermissionsApplyToRoot asAnyUser;
-            QVERIFY(f.Form_Load());
+            QVERIFY(Form_Load(f));
             // Readable files are shown; what is in the way leaves the design values.
             if (forumList == Thing::Folder)
                 QCOMPARE(f.Text3[0]->text(), kDesignForumName);
@@ -312,7 +312,7 @@ class BadSettingsFiles : public QObject {
             testenv::FormFixture fx(false);
             testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), file);
             testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), file);
-            QVERIFY(fx.form().Form_Load());
+            QVERIFY(Form_Load(fx.form()));
             shown = testenv::ForumListTexts(fx.form());
             QCOMPARE(fx.form().Combo1->count(), fileLines);
             for (int line = 0; line < kForumListLines; ++line)
@@ -330,7 +330,7 @@ class BadSettingsFiles : public QObject {
         }
         testenv::FormFixture again(false);
         testenv::WriteFile(again.folder.file(QStringLiteral("web.ini")), saved);
-        QVERIFY(again.form().Form_Load());
+        QVERIFY(Form_Load(again.form()));
         QCOMPARE(testenv::ForumListTexts(again.form()), shown);
     }
 };

@@ -134,10 +134,11 @@ class CommandsRow : public QObject {
         Form主页& f = fx.form();
         f.show();
         f.Text3[4]->setText(QStringLiteral("saved forum"));
+        const QPointer<Form主页> window(&f);
         Com控制按扭_Click(f, 10);
         QVERIFY(
             testenv::ReadFile(fx.folder.file(QStringLiteral("web.ini"))).contains("saved forum"));
-        QVERIFY(Form主页::instance() == &f);
+        QVERIFY(window); // hidden, not deleted
     }
 
     void indexOutsideTheRowDoesNothing() {

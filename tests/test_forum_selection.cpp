@@ -1,7 +1,6 @@
 // Picking a name in the forum combo box shows and loads every page of that name.
 #include "pages/ForumSelection.h"
 #include "platform/MessageBox.h"
-#include "settings/SaveModule.h"
 #include "support/EngineTest.h"
 #include "support/FormFixture.h"
 #include "support/LocalHttpServer.h"
@@ -213,11 +212,11 @@ class ForumSelection : public QObject {
         Form主页& f = fx.form();
         for (QGroupBox* frame : f.Frame1另加)
             frame->show();
-        void (*const hide[])() = {保存模块::HidePageGroup1, 保存模块::HidePageGroup2,
-                                  保存模块::HidePageGroup3, 保存模块::HidePageGroup4,
-                                  保存模块::HidePageGroup5};
+        void (*const hide[])(Form主页&) = {保存模块::HidePageGroup1, 保存模块::HidePageGroup2,
+                                           保存模块::HidePageGroup3, 保存模块::HidePageGroup4,
+                                           保存模块::HidePageGroup5};
 
-        hide[group - 1]();
+        hide[group - 1](f);
 
         for (int i = 0; i < kPageSlots; ++i)
             QCOMPARE(f.Frame1另加[i]->isHidden(), i >= first && i <= last);

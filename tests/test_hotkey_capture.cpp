@@ -227,7 +227,7 @@ class HotkeyCapture : public QObject {
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")),
                            ForumListWith(flag, "Ctrl + Alt + A"));
         Form主页& f = fx.form();
-        QVERIFY(f.Form_Load());
+        QVERIFY(Form_Load(f));
 
         QCOMPARE(f.Check2->isChecked(), locked);
         QCOMPARE(f.Check2->text(),

@@ -171,7 +171,7 @@ class MisbehavingForums : public QObject {
             clock.start();
             UiThreadProbe probe;
             clock.start();
-            保存模块::OpenAllPages();
+            保存模块::OpenAllPages(f);
             const qint64 openAllMs = clock.elapsed();
 
             // The good pages load, and so do the slow one and the big one, in time.
@@ -213,7 +213,7 @@ class MisbehavingForums : public QObject {
 
             // Open all again, now that every page has its view: what the call itself costs.
             clock.restart();
-            保存模块::OpenAllPages();
+            保存模块::OpenAllPages(f);
             const qint64 secondOpenAllMs = clock.elapsed();
             f.Com控制按扭[kStopButton]->click();
 

@@ -8,7 +8,7 @@
 // copied into folders of its own: as a running copy (which may hold the lock) and as the
 // caller, which presses the tool's button. Two copies of one build in two folders are two
 // files with the same contents: they count as the same program.
-#include "app/MainForm.h"
+#include "form/Form.h"
 #include "platform/SingleInstance.h"
 #include "support/ProcessNamespace.h"
 #include "support/RecordingBrowser.h"

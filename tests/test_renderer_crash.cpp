@@ -74,7 +74,7 @@ class RendererCrash : public QObject {
 
         testenv::EngineForm engine(home.url(QStringLiteral("/home")), forums);
         Form主页& f = engine.form();
-        保存模块::OpenAllPages();
+        保存模块::OpenAllPages(f);
         for (int i = 0; i < kSlots; ++i)
             QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[i]),
                                       QStringLiteral("Forum %1").arg(i), kLoadMs);

@@ -1,6 +1,7 @@
 // Every control keeps its proportional place when the window's inner area changes size.
 // Geometry is compared in pixels: a scaled record is rounded to the nearest pixel (halves
 // away from zero), so a halved odd left or width comes out half a pixel larger.
+#include "app/WindowEvents.h"
 #include "layout/Resize.h"
 #include "platform/Twips.h"
 #include "support/FormFixture.h"
@@ -26,7 +27,7 @@ Layout Geometry(Form主页& f) {
 // The inner area of a window that is not shown follows no layout; size it and scale.
 void ResizeInner(Form主页& f, int width, int height) {
     f.inner->resize(width, height);
-    f.resizer()->ResizeForm(f.inner);
+    Resizer(f).ResizeForm(f.inner);
 }
 
 QString Where(QWidget* control) {
@@ -42,8 +43,8 @@ class Resize : public QObject {
     void recordsDesignSizeAndEveryControl() {
         testenv::FormFixture fx;
         Form主页& f = fx.form();
-        QCOMPARE(f.resizer()->recordedWidth(), kDesignWidth);
-        QCOMPARE(f.resizer()->recordedHeight(), kDesignHeight);
+        QCOMPARE(Resizer(f).recordedWidth(), kDesignWidth);
+        QCOMPARE(Resizer(f).recordedHeight(), kDesignHeight);
         const std::vector<QWidget*> controls = resize::Controls(f.inner);
         QVERIFY(controls.size() > 500); // 51 page slots of 7 controls, the panel, the top line
         for (QWidget* control : controls) {
@@ -215,7 +216,7 @@ class Resize : public QObject {
         f.打开论坛开关时间->start();
         const QRect bar = f.menuBar()->geometry();
 
-        f.resizer()->ResizeInit(f.inner);
+        Resizer(f).ResizeInit(f.inner);
         ResizeInner(f, 356, 587);
 
         for (QObject* object : untouched)
@@ -273,7 +274,7 @@ class Resize : public QObject {
         Form主页& f = fx.form();
         f.Text3[51]->setProperty("Tag", tag);
 
-        f.resizer()->ResizeForm(f.inner);
+        Resizer(f).ResizeForm(f.inner);
 
         QCOMPARE(f.Text3[51]->geometry(), placed);
     }

@@ -1,7 +1,7 @@
 // web.ini and wang.dat: what the close path writes byte for byte, what start-up reads back,
 // the locale's code page, files that cannot be read, and saves cut short by a killed process.
-#include "settings/DefaultAddresses.h"
-#include "settings/SaveModule.h"
+#include "form/DefaultAddresses.h"
+#include "settings/ForumListFiles.h"
 #include "settings/SettingsFiles.h"
 #include "support/FilePermissions.h"
 #include "support/FormFixture.h"
@@ -110,8 +110,8 @@ class SettingsFiles : public QObject {
             const std::vector<QLineEdit*> cells = testenv::ForumListCells(fx.form());
             for (int line = 0; line < testenv::kForumListLines; ++line)
                 cells[line]->setText(texts[line]);
-            保存模块::SaveForumList();
-            保存模块::SaveComboList();
+            保存模块::SaveForumList(fx.form());
+            保存模块::SaveComboList(fx.form());
             forumList = testenv::ReadFile(fx.folder.file(QStringLiteral("web.ini")));
             comboList = testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat")));
         }
@@ -123,7 +123,7 @@ class SettingsFiles : public QObject {
         testenv::FormFixture fx(false);
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), forumList);
         testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), comboList);
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
         QCOMPARE(testenv::ForumListTexts(fx.form()), texts);
         QStringList loadedEntries;
         for (int i = 0; i < fx.form().Combo1->count(); ++i)
@@ -174,7 +174,7 @@ class SettingsFiles : public QObject {
         SetPerUserValue(perUserValue);
         testenv::FormFixture fx(false);
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), file);
-        保存模块::LoadForumList();
+        保存模块::LoadForumList(fx.form());
         QCOMPARE(testenv::ForumListTexts(fx.form()), cells);
         QVERIFY(fx.boxes.texts.isEmpty());
     }
@@ -184,7 +184,7 @@ class SettingsFiles : public QObject {
         SetPerUserValue(QStringLiteral("家园,首页"));
         testenv::FormFixture fx(false);
         Form主页& f = fx.form();
-        QVERIFY(f.Form_Load());
+        QVERIFY(Form_Load(f));
 
         QCOMPARE(f.Tex原主页[0]->text(), QStringLiteral("家园,首页"));
         QCOMPARE(f.Frame1->title(), QStringLiteral("家园,首页"));
@@ -228,7 +228,7 @@ class SettingsFiles : public QObject {
         QFETCH(QStringList, entries);
         testenv::FormFixture fx(false);
         testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), file);
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
         QStringList loaded;
         for (int i = 0; i < fx.form().Combo1->count(); ++i)
             loaded.append(fx.form().Combo1->itemText(i));
@@ -265,8 +265,8 @@ class SettingsFiles : public QObject {
             testenv::FormFixture fx(false);
             fx.form().Tex原主页[0]->setText(name);
             fx.form().Text3[kForum]->setText(name);
-            保存模块::SaveForumList();
-            保存模块::SaveComboList();
+            保存模块::SaveForumList(fx.form());
+            保存模块::SaveComboList(fx.form());
             forumList = testenv::ReadFile(fx.folder.file(QStringLiteral("web.ini")));
             comboList = testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat")));
         }
@@ -280,7 +280,7 @@ class SettingsFiles : public QObject {
         testenv::FormFixture fx(false);
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), forumList);
         testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), comboList);
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
         QCOMPARE(fx.form().Tex原主页[0]->text(), readBack);
         QCOMPARE(fx.form().Text3[kForum]->text(), readBack);
         QCOMPARE(fx.form().Frame1另加[kForum]->title(), readBack);
@@ -309,7 +309,7 @@ class SettingsFiles : public QObject {
 
         {
             testenv::FilePermissionsApplyToRoot asAnyUser;
-            QVERIFY(fx.form().Form_Load());
+            QVERIFY(Form_Load(fx.form()));
             fx.form().close();
             fx.form().close();
         }
@@ -350,7 +350,7 @@ class SettingsFiles : public QObject {
         for (const QString& path : cut + kept)
             testenv::WriteFile(path, "left over");
 
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
         QCOMPARE(fx.form().Text3[0]->text(), DistinctTexts()[2]);
         for (const QString& path : cut)
             QVERIFY2(!QFile::exists(path), qPrintable(path));

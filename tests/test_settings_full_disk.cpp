@@ -54,7 +54,7 @@ class SettingsFullDisk : public QObject {
                          MS_NOSUID | MS_NODEV, "size=1m,mode=0700") == 0,
                  strerror(errno));
         Form主页& f = fx.form();
-        QVERIFY(f.Form_Load());
+        QVERIFY(Form_Load(f));
         // Long names, so each file needs more than the room left.
         for (int i = 0; i < kPageSlots; ++i)
             f.Text3[i]->setText(QStringLiteral("论坛 %1 ").arg(i).repeated(40));
@@ -106,7 +106,7 @@ class SettingsFullDisk : public QObject {
             testenv::FormFixture fx(false);
             QVERIFY2(mountReadOnly(fx), strerror(errno));
             Form主页& f = fx.form();
-            QVERIFY(f.Form_Load());
+            QVERIFY(Form_Load(f));
             f.Text3[3]->setText(QStringLiteral("装好的论坛"));
             f.close();
             QCOMPARE(fx.boxes.texts, QStringList());
@@ -119,7 +119,7 @@ class SettingsFullDisk : public QObject {
         {
             testenv::FormFixture fx(false);
             QVERIFY2(mountReadOnly(fx), strerror(errno));
-            QVERIFY(fx.form().Form_Load());
+            QVERIFY(Form_Load(fx.form()));
             QCOMPARE(fx.form().Text3[3]->text(), QStringLiteral("装好的论坛"));
             fx.form().hide();
             QVERIFY(::umount2(QFile::encodeName(fx.folder.path()).constData(), MNT_DETACH) == 0);

@@ -2,7 +2,7 @@
 // web.ini and wang.dat files the program wrote (tests/fuzz_corpus), bounded in iterations
 // and seconds. Every input is loaded into a real window and must fill the cells line by
 // line, and what the close path writes back must load into the same cells again.
-#include "settings/SaveModule.h"
+#include "settings/ForumListFiles.h"
 #include "support/FormFixture.h"
 #include "support/ForumListLayout.h"
 
@@ -149,7 +149,7 @@ class SettingsFuzz : public QObject {
 
         testenv::FormFixture fx(false);
         Form主页& f = fx.form();
-        QVERIFY(f.Form_Load()); // the window as it runs, its page slots laid out
+        QVERIFY(Form_Load(f)); // the window as it runs, its page slots laid out
         const QString forumPath = fx.folder.file(QStringLiteral("web.ini"));
         const QString comboPath = fx.folder.file(QStringLiteral("wang.dat"));
         Mutator mutator(corpus);
@@ -177,8 +177,8 @@ class SettingsFuzz : public QObject {
                 QTest::qFail(qPrintable(message), __FILE__, __LINE__);
             };
             f.Combo1->clear();
-            保存模块::LoadForumList();
-            保存模块::LoadComboList();
+            保存模块::LoadForumList(f);
+            保存模块::LoadComboList(f);
 
             // The cells hold the lines in order, as far as the file goes, and only them.
             const QList<QByteArray> lines = RawLines(forumInput);
@@ -205,15 +205,15 @@ class SettingsFuzz : public QObject {
 
             // What the close path writes loads back into the same cells, and is written
             // again byte for byte.
-            保存模块::SaveForumList();
-            保存模块::SaveComboList();
+            保存模块::SaveForumList(f);
+            保存模块::SaveComboList(f);
             const QByteArray saved = testenv::ReadFile(forumPath);
             FUZZ_CHECK(saved.count("\r\n") == kForumListLines, "web.ini lines");
             FUZZ_CHECK(RawLines(testenv::ReadFile(comboPath)).size() == kComboListLines,
                        "wang.dat lines");
-            保存模块::LoadForumList();
+            保存模块::LoadForumList(f);
             FUZZ_CHECK(testenv::ForumListTexts(f) == cells, "cells after a save and load");
-            保存模块::SaveForumList();
+            保存模块::SaveForumList(f);
             FUZZ_CHECK(testenv::ReadFile(forumPath) == saved, "second save");
             FUZZ_CHECK(fx.boxes.texts.isEmpty(), "message box");
         }

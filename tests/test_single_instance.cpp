@@ -87,7 +87,7 @@ class SingleInstance : public QObject {
         QCOMPARE(::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
                          nullptr),
                  0);
-        const bool loaded = fx.form().Form_Load();
+        const bool loaded = Form_Load(fx.form());
         QCOMPARE(::umount(folder.constData()), 0);
 
         QCOMPARE(fx.boxes.texts, QStringList());
@@ -150,7 +150,7 @@ class SingleInstance : public QObject {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(fx.folder.path()));
         }
 
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
 
         QCOMPARE(fx.boxes.texts, QStringList());
         VERIFY_PRIVATE_FOLDER(folder);
@@ -174,7 +174,7 @@ class SingleInstance : public QObject {
         qunsetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
 
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
 
         // No lock at all, as when none can be made: the program starts as the only copy.
         QCOMPARE(fx.boxes.texts, QStringList());
@@ -191,7 +191,7 @@ class SingleInstance : public QObject {
         PlantLock(fx.folder.path(), QCoreApplication::applicationPid(),
                   QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLocal8Bit());
 
-        QVERIFY(fx.form().Form_Load());
+        QVERIFY(Form_Load(fx.form()));
 
         QCOMPARE(fx.boxes.texts, QStringList());
         // Only the lock's holder removes the file when it gives the lock up.

@@ -41,7 +41,7 @@ class StartupStates : public QObject {
         writeForumList(fx, kOpenToolboxLine, flag);
         QSignalSpy setForumPressed(f.Com控制按扭[1], &QPushButton::clicked);
 
-        QVERIFY(f.Form_Load());
+        QVERIFY(Form_Load(f));
 
         QCOMPARE(setForumPressed.count(), toolboxOpen ? 1 : 0);
         QCOMPARE(f.Frame1工具->isHidden(), !toolboxOpen);
@@ -70,7 +70,7 @@ class StartupStates : public QObject {
         Form主页& f = fx.form();
         writeForumList(fx, kLockedLine, flag);
 
-        QVERIFY(f.Form_Load());
+        QVERIFY(Form_Load(f));
 
         QCOMPARE(f.Check2->isChecked(), locked);
         QCOMPARE(f.Check2->text(),

@@ -1,15 +1,11 @@
 #include "app/Commands.h"
 
-#include "app/MainForm.h"
-#include "app/Wiring.h"
 #include "browser/BrowserCommands.h"
-#include "dialogs/AboutWindow.h"
-#include "dialogs/HelpWindow.h"
+#include "form/Form.h"
 #include "pages/Navigation.h"
 #include "pages/OpeningPages.h"
 #include "platform/Program.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -50,7 +46,7 @@ void Com控制按扭_Click(Form主页& f, int index) {
         OpenForum(f);
         break;
     case 9:
-        保存模块::OpenAllPages();
+        保存模块::OpenAllPages(f);
         break;
     case 10:
         f.close();
@@ -58,24 +54,4 @@ void Com控制按扭_Click(Form主页& f, int index) {
     default:
         break;
     }
-}
-
-void WireCommands(Form主页& f) {
-    for (int i = 0; i < int(f.Com控制按扭.size()); ++i)
-        QObject::connect(f.Com控制按扭[i], &QPushButton::clicked, &f,
-                         [&f, i] { Com控制按扭_Click(f, i); });
-
-    const auto on = [&f](QAction* item, void (*command)(Form主页&)) {
-        QObject::connect(item, &QAction::triggered, &f, [&f, command] { command(f); });
-    };
-    on(f.fileHome, HomeCommand);
-    on(f.printView, printView_Click);
-    on(f.print, print_Click);
-    on(f.forward, forward_Click);
-    on(f.back, back_Click);
-    on(f.refresh, refresh_Click);
-    on(f.stop, stop_Click);
-    QObject::connect(f.exit, &QAction::triggered, &f, [] { platform::EndProgram(); });
-    QObject::connect(f.helpContent, &QAction::triggered, &f, [] { ShowHelpWindow(); });
-    QObject::connect(f.about, &QAction::triggered, &f, [] { ShowAboutWindow(); });
 }

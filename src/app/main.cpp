@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
-#include "app/MainForm.h"
+#include "app/Connections.h"
+#include "app/StartUp.h"
+#include "form/Form.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramName.h"
 #include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
 
@@ -46,7 +49,7 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     platform::PrepareWebEngine(withoutSandbox);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pellorin"));
+    QApplication::setApplicationName(platform::kProgramName);
     QString error;
     if (!commandLine.checkRemaining(QCoreApplication::arguments(), &error)) {
         std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(),
@@ -59,8 +62,9 @@ int main(int argc, char* argv[]) {
     int code = 0;
     {
         auto form = std::make_unique<Form主页>();
+        ConnectHandlers(*form);
         // A second copy whose user answered No ends here, before it shows anything.
-        if (form->Form_Load()) {
+        if (Form_Load(*form)) {
             form->show();
             code = QApplication::exec();
         }

@@ -1,7 +1,7 @@
 #include "bosskey/HotkeyCapture.h"
 
-#include "app/MainForm.h"
 #include "bosskey/HotkeyWatch.h"
+#include "form/Form.h"
 #include "platform/Hotkeys.h"
 #include "platform/VirtualKeys.h"
 

@@ -1,6 +1,6 @@
 #include "bosskey/HotkeyLock.h"
 
-#include "app/MainForm.h"
+#include "form/Form.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

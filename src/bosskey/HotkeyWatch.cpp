@@ -1,6 +1,6 @@
 #include "bosskey/HotkeyWatch.h"
 
-#include "app/MainForm.h"
+#include "form/Form.h"
 #include "platform/Hotkeys.h"
 #include "platform/WindowHandles.h"
 

@@ -1,6 +1,6 @@
 #include "browser/BrowserCommands.h"
 
-#include "app/MainForm.h"
+#include "form/Form.h"
 
 void back_Click(Form主页& f) {
     f.browser->GoBack();

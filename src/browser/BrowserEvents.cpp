@@ -1,6 +1,6 @@
 #include "browser/BrowserEvents.h"
 
-#include "app/MainForm.h"
+#include "form/Form.h"
 #include "platform/StatusBar.h"
 
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "dialogs/AboutWindow.h"
 
-#include "app/AppIcon.h"
-#include "app/Design.h"
 #include "dialogs/AboutSettings.h"
+#include "form/AppIcon.h"
+#include "form/Design.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
 #include "platform/WebEngineSetup.h"

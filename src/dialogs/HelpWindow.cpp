@@ -1,7 +1,7 @@
 #include "dialogs/HelpWindow.h"
 
-#include "app/AppIcon.h"
-#include "app/Design.h"
+#include "form/AppIcon.h"
+#include "form/Design.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>

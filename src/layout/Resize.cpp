@@ -1,6 +1,6 @@
 #include "layout/Resize.h"
 
-#include "app/Design.h"
+#include "form/Design.h"
 #include "platform/Twips.h"
 
 #include <QLocale>

@@ -2,8 +2,7 @@
 
 #include "pages/Navigation.h"
 
-#include "app/MainForm.h"
-#include "app/Wiring.h"
+#include "form/Form.h"
 #include "platform/MessageBox.h"
 
 #include <QComboBox>
@@ -28,44 +27,41 @@ int GroupOf(int slot) {
     return kPageGroups - 1;
 }
 
-void HidePageGroup(int group) {
-    Form主页& f = *Form主页::instance();
+void HidePageGroup(Form主页& f, int group) {
     for (int i = kGroups[group].first; i <= kGroups[group].last; ++i)
         f.Frame1另加[i]->hide();
 }
 
-void (*const kHideGroup[kPageGroups])() = {保存模块::HidePageGroup1, 保存模块::HidePageGroup2,
-                                           保存模块::HidePageGroup3, 保存模块::HidePageGroup4,
-                                           保存模块::HidePageGroup5};
+void (*const kHideGroup[kPageGroups])(Form主页&) = {
+    保存模块::HidePageGroup1, 保存模块::HidePageGroup2, 保存模块::HidePageGroup3,
+    保存模块::HidePageGroup4, 保存模块::HidePageGroup5};
 } // namespace
 
 namespace 保存模块 {
 
-void HideStartAddressRow() {
-    Form主页& f = *Form主页::instance();
+void HideStartAddressRow(Form主页& f) {
     f.Text原始地址->hide();
     f.Label1[0]->hide();
     f.Command原始按扭->hide();
 }
 
-void HidePageGroup1() {
-    HidePageGroup(0);
+void HidePageGroup1(Form主页& f) {
+    HidePageGroup(f, 0);
 }
-void HidePageGroup2() {
-    HidePageGroup(1);
+void HidePageGroup2(Form主页& f) {
+    HidePageGroup(f, 1);
 }
-void HidePageGroup3() {
-    HidePageGroup(2);
+void HidePageGroup3(Form主页& f) {
+    HidePageGroup(f, 2);
 }
-void HidePageGroup4() {
-    HidePageGroup(3);
+void HidePageGroup4(Form主页& f) {
+    HidePageGroup(f, 3);
 }
-void HidePageGroup5() {
-    HidePageGroup(4);
+void HidePageGroup5(Form主页& f) {
+    HidePageGroup(f, 4);
 }
 
-void SelectForum() {
-    Form主页& f = *Form主页::instance();
+void SelectForum(Form主页& f) {
     const QString name = f.Combo1->currentText();
     if (name.isEmpty()) {
         platform::MsgBox(QStringLiteral("请设置论坛名称"));
@@ -77,36 +73,26 @@ void SelectForum() {
     // Every equal name is shown and loaded in turn, so with duplicates the highest slot ends
     // in front; a forum match never touches the start page frame.
     if (name == f.Tex原主页[0]->text()) {
-        HideStartAddressRow();
+        HideStartAddressRow(f);
         for (auto hide : kHideGroup)
-            hide();
+            hide(f);
         f.browser->Navigate(f.Tex原主页[1]->text());
         f.Frame1->show();
         front = f.browser;
     }
     for (int i = 0; i < kPageSlots; ++i) {
         if (name != f.Text3[i]->text()) continue;
-        HideStartAddressRow();
+        HideStartAddressRow(f);
         f.WebBrowser新加[i]->Navigate(f.Text新加[i]->text());
         const int group = GroupOf(i);
         f.Frame1另加[i]->show();
         for (int other = kGroups[group].first; other <= kGroups[group].last; ++other)
             if (other != i) f.Frame1另加[other]->hide();
         for (int g = 0; g < kPageGroups; ++g)
-            if (g != group) kHideGroup[g]();
+            if (g != group) kHideGroup[g](f);
         front = f.WebBrowser新加[i];
     }
     if (front) FocusFrontPage(f, front);
 }
 
 } // namespace 保存模块
-
-void WireSelection(Form主页& f) {
-    // Only picking an entry of the list selects. Finishing an edit (Enter, or leaving the
-    // field) neither selects an entry that resembles the typed text nor adds it to the
-    // list, which changes only at the next start.
-    f.Combo1->setInsertPolicy(QComboBox::NoInsert);
-    if (QLineEdit* edit = f.Combo1->lineEdit())
-        QObject::disconnect(edit, &QLineEdit::editingFinished, f.Combo1, nullptr);
-    QObject::connect(f.Combo1, &QComboBox::activated, &f, [] { 保存模块::SelectForum(); });
-}

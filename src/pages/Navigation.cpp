@@ -1,9 +1,8 @@
 #include "pages/Navigation.h"
 
-#include "app/MainForm.h"
+#include "form/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
-#include "settings/SaveModule.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,7 +37,7 @@ void NextFromLastPage(Form主页& f) {
     f.Frame1->show();
     f.Frame1工具->hide();
     f.Combo1->show();
-    保存模块::ShowStartPage();
+    保存模块::ShowStartPage(f);
     FocusFrontPage(f, f.browser);
 }
 
@@ -75,7 +74,7 @@ void ReturnToStartPage(Form主页& f) {
     f.Frame1->show();
     f.Frame1工具->hide();
     f.Combo1->show();
-    保存模块::ShowStartPage();
+    保存模块::ShowStartPage(f);
 }
 
 void HomeCommand(Form主页& f) {
@@ -99,8 +98,7 @@ void Comman上页_Click(Form主页& f, int index) {
 
 namespace 保存模块 {
 
-void ShowStartPage() {
-    Form主页& f = *Form主页::instance();
+void ShowStartPage(Form主页& f) {
     f.Frame1->show();
     for (QGroupBox* frame : f.Frame1另加)
         frame->hide();

@@ -1,7 +1,6 @@
 #include "pages/OpeningPages.h"
 
-#include "app/MainForm.h"
-#include "app/Wiring.h"
+#include "form/Form.h"
 #include "pages/Navigation.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -56,23 +55,10 @@ void 打开论坛开关时间_Timer(Form主页& f) {
 
 namespace 保存模块 {
 
-void OpenAllPages() {
-    Form主页& f = *Form主页::instance();
+void OpenAllPages(Form主页& f) {
     f.browser->Navigate(f.Tex原主页[1]->text());
     for (int i = 0; i < kPageSlots; ++i)
         f.WebBrowser新加[i]->Navigate(f.Text新加[i]->text());
 }
 
 } // namespace 保存模块
-
-void WireOpening(Form主页& f) {
-    QObject::connect(f.Text原始地址, &QLineEdit::textChanged, &f,
-                     [&f] { f.Command原始按扭->setEnabled(true); });
-    // Enter runs the go command itself, so it sends the address again even while the go
-    // button is disabled.
-    QObject::connect(f.Text原始地址, &QLineEdit::returnPressed, &f,
-                     [&f] { Command原始按扭_Click(f); });
-    QObject::connect(f.Command原始按扭, &QPushButton::clicked, &f,
-                     [&f] { Command原始按扭_Click(f); });
-    QObject::connect(f.打开论坛开关时间, &QTimer::timeout, &f, [&f] { 打开论坛开关时间_Timer(f); });
-}

@@ -19,5 +19,5 @@ void 打开论坛开关时间_Timer(Form主页& form);
 
 namespace 保存模块 {
 // Starts loading the start page and all 51 page slots; what is on screen stays.
-void OpenAllPages();
+void OpenAllPages(Form主页& form);
 } // namespace 保存模块

@@ -1,7 +1,7 @@
 // Placing the page set at start-up and copying the forum list into it.
-#include "app/MainForm.h"
+#include "pages/PageSet.h"
+#include "form/Form.h"
 #include "platform/Twips.h"
-#include "settings/SaveModule.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +9,7 @@
 
 namespace 保存模块 {
 
-void LayoutPageSlots() {
-    Form主页& f = *Form主页::instance();
+void LayoutPageSlots(Form主页& f) {
     platform::SetLeftTwips(f.Frame1, 20);
     platform::SetTopTwips(f.Frame1, 720);
     platform::SetLeftTwips(f.Frame1工具, 20);
@@ -25,8 +24,7 @@ void LayoutPageSlots() {
     }
 }
 
-void FillPageSlots() {
-    Form主页& f = *Form主页::instance();
+void FillPageSlots(Form主页& f) {
     f.Frame1->setTitle(f.Tex原主页[0]->text());
     f.Text原始地址->setText(f.Tex原主页[1]->text());
     for (int i = 0; i < kPageSlots; ++i) {

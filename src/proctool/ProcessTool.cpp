@@ -1,6 +1,6 @@
 #include "proctool/ProcessTool.h"
 
-#include "app/MainForm.h"
+#include "form/Form.h"
 #include "platform/Processes.h"
 #include "platform/SingleInstance.h"
 

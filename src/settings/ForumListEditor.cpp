@@ -1,7 +1,6 @@
-// The forum list in the toolbox panel: every edit reaches its page slot at once, and the
-// panel's three buttons.
-#include "app/MainForm.h"
-#include "app/Wiring.h"
+#include "settings/ForumListEditor.h"
+
+#include "form/Form.h"
 #include "platform/MessageBox.h"
 
 #include <QComboBox>
@@ -16,14 +15,12 @@ const QString kBlankPage = QStringLiteral("about: blank");
 bool IsForum(int index) {
     return index >= 0 && index < kPageSlots;
 }
+} // namespace
 
-// An address edit becomes the page slot's stored address; nothing is loaded.
 void Text2_Change(Form主页& f, int index) {
     if (IsForum(index)) f.Text新加[index]->setText(f.Text2[index]->text());
 }
 
-// A name edit becomes the page slot's frame caption; the settings cells 51 to 55 are no
-// forums and change nothing.
 void Text3_Change(Form主页& f, int index) {
     if (IsForum(index)) f.Frame1另加[index]->setTitle(f.Text3[index]->text());
 }
@@ -47,15 +44,4 @@ void Command2_Click(Form主页& f, int index) {
     default:
         break;
     }
-}
-} // namespace
-
-void WireForumListEditor(Form主页& f) {
-    for (int i = 0; i < int(f.Text2.size()); ++i)
-        QObject::connect(f.Text2[i], &QLineEdit::textChanged, &f, [&f, i] { Text2_Change(f, i); });
-    for (int i = 0; i < int(f.Text3.size()); ++i)
-        QObject::connect(f.Text3[i], &QLineEdit::textChanged, &f, [&f, i] { Text3_Change(f, i); });
-    for (int i = 0; i < int(f.Command2.size()); ++i)
-        QObject::connect(f.Command2[i], &QPushButton::clicked, &f,
-                         [&f, i] { Command2_Click(f, i); });
 }

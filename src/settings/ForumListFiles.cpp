@@ -1,9 +1,9 @@
 // web.ini and wang.dat: the forum list, the settings cells and the combo entries.
-#include "app/MainForm.h"
+#include "settings/ForumListFiles.h"
+#include "form/Form.h"
 #include "platform/FileReplace.h"
 #include "platform/MessageBox.h"
 #include "platform/UserSettings.h"
-#include "settings/SaveModule.h"
 #include "settings/SettingsFiles.h"
 
 #include <QApplication>
@@ -69,8 +69,7 @@ void WriteOrTell(const QString& path, const QStringList& lines) {
 
 namespace 保存模块 {
 
-void LoadForumList() {
-    Form主页& f = *Form主页::instance();
+void LoadForumList(Form主页& f) {
     g_keepUnreadableForumList = false;
     f.Tex原主页[0]->setText(platform::GetSetting(
         QStringLiteral("Pellorin"), QStringLiteral("settings"), QStringLiteral("text")));
@@ -90,8 +89,7 @@ void LoadForumList() {
         cells[line]->setText(line < lines->size() ? lines->at(line) : QString());
 }
 
-void LoadComboList() {
-    Form主页& f = *Form主页::instance();
+void LoadComboList(Form主页& f) {
     const QString path = settings::ComboListPath();
     platform::RemoveInterruptedReplacements(path);
     if (!settings::SettingsFileExists(path)) return;
@@ -102,16 +100,15 @@ void LoadComboList() {
     f.Combo1->setEditText(shown);
 }
 
-void SaveForumList() {
+void SaveForumList(Form主页& f) {
     if (g_keepUnreadableForumList) return;
     QStringList lines;
-    for (QLineEdit* cell : ForumListCells(*Form主页::instance()))
+    for (QLineEdit* cell : ForumListCells(f))
         lines.append(cell->text());
     WriteOrTell(settings::ForumListPath(), lines);
 }
 
-void SaveComboList() {
-    Form主页& f = *Form主页::instance();
+void SaveComboList(Form主页& f) {
     QStringList lines = {f.Tex原主页[0]->text()};
     for (int i = 0; i < kPageSlots; ++i)
         lines.append(f.Text3[i]->text());

@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "app/Connections.h"
+#include "app/StartUp.h"
+
 #include "platform/QtWebBrowser.h"
 #include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
@@ -51,7 +54,7 @@ void WriteForumList(const QString& folder, const QString& home, const QStringLis
     // Settings cells 52, 51 (open the toolbox at start: no), 53, 54, 55, then the boss key.
     lines << QString() << QString() << QStringLiteral("0") << QStringLiteral("0")
           << QStringLiteral("1") << QString();
-    Q_ASSERT(lines.size() == kForumListLines);
+    if (lines.size() != kForumListLines) qFatal("the forum list has %d lines", int(lines.size()));
     WriteFile(folder + QStringLiteral("/web.ini"),
               lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
 }
@@ -59,7 +62,8 @@ void WriteForumList(const QString& folder, const QString& home, const QStringLis
 EngineForm::EngineForm(const QString& home, const QStringList& forums) {
     WriteForumList(folder.path(), home, forums);
     form_ = std::make_unique<Form主页>();
-    form_->Form_Load();
+    ConnectHandlers(*form_);
+    Form_Load(*form_);
     form_->show();
 }
 

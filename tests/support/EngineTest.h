@@ -1,7 +1,7 @@
 #pragma once
 // In-process tests with the real web engine: a main window with real browsers, its forum
 // list read from a web.ini the test writes, and helpers to see what each view shows.
-#include "app/MainForm.h"
+#include "form/Form.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -1,11 +1,14 @@
 #include "support/FormFixture.h"
 
+#include "app/Connections.h"
+#include "app/StartUp.h"
+
 namespace testenv {
 
 FormFixture::FormFixture(bool load, int yesNoAnswer)
     : boxes(yesNoAnswer), form_(std::make_unique<Form主页>(RecordingBrowsers())) {
-    if (load)
-        form_->Form_Load();
+    ConnectHandlers(*form_);
+    if (load) Form_Load(*form_);
 }
 
 FormFixture::~FormFixture() = default;

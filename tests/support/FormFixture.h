@@ -1,7 +1,9 @@
 #pragma once
 // A main window with recording browsers in a private program folder, message boxes
-// answered and recorded. Each test makes its own.
-#include "app/MainForm.h"
+// answered and recorded, every handler connected as in the program. Each test makes its
+// own.
+#include "app/StartUp.h"
+#include "form/Form.h"
 #include "support/RecordingBrowser.h"
 #include "support/TestEnv.h"
 
@@ -10,7 +12,7 @@
 namespace testenv {
 
 class FormFixture {
-public:
+  public:
     // `load`: run the start-up sequence as the program does before showing the window.
     explicit FormFixture(bool load = true, int yesNoAnswer = 7);
     ~FormFixture();
@@ -24,7 +26,7 @@ public:
     ProgramFolder folder;
     MessageBoxes boxes;
 
-private:
+  private:
     std::unique_ptr<Form主页> form_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The line layout of web.ini and wang.dat as the window's cells give it, for tests that
 // write odd files and check what the window shows and what the close path writes back.
-#include "app/MainForm.h"
+#include "form/Form.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,8 +1,9 @@
-#include "app/MainForm.h"
-#include "app/Wiring.h"
+#include "bosskey/BossKeyWiring.h"
+
 #include "bosskey/HotkeyCapture.h"
 #include "bosskey/HotkeyLock.h"
 #include "bosskey/HotkeyWatch.h"
+#include "form/Form.h"
 #include "platform/VirtualKeys.h"
 
 #include <QCheckBox>

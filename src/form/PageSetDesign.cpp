@@ -1,7 +1,7 @@
-#include "pages/PageSetDesign.h"
+#include "form/PageSetDesign.h"
 
-#include "app/Design.h"
-#include "app/MainForm.h"
+#include "form/Design.h"
+#include "form/Form.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,14 +23,14 @@ const QColor kHiddenAddressColour(255, 192, 255);
 const QColor kPageNumberColour(0, 0, 255);
 
 double PageFrameHeight(int slot) {
-    if (slot == 11)
-        return 8295;
-    if (slot == 24)
-        return 7815;
+    if (slot == 11) return 8295;
+    if (slot == 24) return 7815;
     return 8175;
 }
 
-int AddressLabelIndex(int slot) { return slot <= 35 ? 9 + slot : 41 + slot; }
+int AddressLabelIndex(int slot) {
+    return slot <= 35 ? 9 + slot : 41 + slot;
+}
 
 void BuildPageSlot(Form主页& f, const platform::BrowserFactory& makeBrowser, int i) {
     // The design keeps the frames off to the right of the visible area until start-up
@@ -94,26 +94,4 @@ void BuildPageSet(Form主页& f, const platform::BrowserFactory& makeBrowser) {
     f.Combo1->setEditable(true);
     design::Name(f.Combo1, QStringLiteral("Combo1"));
     platform::MoveTwips(f.Combo1, 1200, 360, 1695, 300);
-}
-
-void ApplyStackingOrder(Form主页& f) {
-    // From the bottom up: each raise() puts a control over everything raised before it.
-    std::vector<QWidget*> bottomUp = {f.Label1[0], f.Label1[76], f.stateBar, f.progressBar,
-                                      f.Frame1,    f.Frame1另加[0]};
-    for (int i = 0; i <= 6; ++i)
-        bottomUp.push_back(f.Com控制按扭[i]);
-    for (int i = 1; i <= 34; ++i)
-        bottomUp.push_back(f.Frame1另加[i]);
-    bottomUp.push_back(f.Text原始地址);
-    bottomUp.push_back(f.Command原始按扭);
-    bottomUp.push_back(f.Com控制按扭[8]);
-    bottomUp.push_back(f.Frame1另加[35]);
-    bottomUp.push_back(f.Combo1);
-    bottomUp.push_back(f.Com控制按扭[9]);
-    for (int i = 36; i <= 50; ++i)
-        bottomUp.push_back(f.Frame1另加[i]);
-    bottomUp.push_back(f.Frame1工具);
-    for (QWidget* control : bottomUp)
-        if (control)
-            control->raise();
 }

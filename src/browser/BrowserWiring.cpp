@@ -1,6 +1,7 @@
-#include "app/MainForm.h"
-#include "app/Wiring.h"
+#include "browser/BrowserWiring.h"
+
 #include "browser/BrowserEvents.h"
+#include "form/Form.h"
 
 void WireBrowserHost(Form主页& f) {
     // A page's request for a new window (NewWindow2) needs nothing here: the control opens

@@ -1,6 +1,8 @@
 #pragma once
-// The main window: the one long-lived object. It owns every control of the program; the
-// texts, captions and visibility of those controls are the program's whole state.
+// The main window's controls: the one long-lived object. It owns every control of the
+// program; the texts, captions and visibility of those controls are the program's whole
+// state. Building it makes every control as the window's design places it; the handlers
+// of the features are connected from outside (app/Connections).
 #include "platform/NotifyIcon.h"
 #include "platform/WebBrowser.h"
 
@@ -21,7 +23,6 @@ class QTimer;
 namespace platform {
 class StatusBar;
 }
-class resize;
 
 constexpr int kPageSlots = 51;     // page slots 0 to 50
 constexpr int kSettingsCells = 56; // Text3(0) to Text3(55)
@@ -31,13 +32,6 @@ constexpr int kSettingsCells = 56; // Text3(0) to Text3(55)
 class Form主页 : public QMainWindow {
   public:
     explicit Form主页(platform::BrowserFactory makeBrowser = platform::CreateWebBrowser);
-    ~Form主页() override;
-
-    // The single main window while it exists.
-    static Form主页* instance();
-
-    // Start-up. Returns false when the program is to end at once.
-    bool Form_Load();
 
     // The client area that holds every control; its size is the window's inner size.
     QWidget* inner = nullptr;
@@ -110,18 +104,6 @@ class Form主页 : public QMainWindow {
     uint32_t matchedProcessId = 0;
     QString matchedProcessName;
 
-    // The proportional-resize object, made on first use.
-    ::resize* resizer();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void Form_Initialize();
-    void Form_Unload();
-    void Form_Resize();
-
-    ::resize* resizer_ = nullptr;
 };

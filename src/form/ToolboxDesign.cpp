@@ -1,9 +1,9 @@
-#include "settings/ToolboxDesign.h"
+#include "form/ToolboxDesign.h"
 
-#include "app/Design.h"
-#include "app/MainForm.h"
-#include "pages/Navigation.h"
-#include "settings/DefaultAddresses.h"
+#include "form/DefaultAddresses.h"
+#include "form/Design.h"
+#include "form/Form.h"
+#include "form/PageSetDesign.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,27 +20,21 @@ const QColor kLockBoxColour(128, 255, 128);
 
 // Row labels "1：" to "52：" take these elements of the label array, in row order.
 int RowLabelIndex(int row) {
-    if (row <= 6)
-        return row + 2; // 3 to 8
-    if (row <= 37)
-        return row + 38; // 45 to 75
-    return row + 54;     // 92 to 106
+    if (row <= 6) return row + 2;   // 3 to 8
+    if (row <= 37) return row + 38; // 45 to 75
+    return row + 54;                // 92 to 106
 }
 
 // Rows 1 to 28 form the left column, rows 29 to 52 the right one.
 double RowTop(int row) {
-    if (row == 1)
-        return 480;
-    if (row <= 8)
-        return 840 + (row - 2) * 240;
-    if (row <= 28)
-        return 2280 + (row - 8) * 270;
+    if (row == 1) return 480;
+    if (row <= 8) return 840 + (row - 2) * 240;
+    if (row <= 28) return 2280 + (row - 8) * 270;
     return 720 + (row - 29) * 240;
 }
 
 double RowLabelLeft(int row) {
-    if (row <= 9)
-        return 240;
+    if (row <= 9) return 240;
     return row <= 28 ? 120 : 5280;
 }
 } // namespace
@@ -59,15 +53,15 @@ void BuildToolbox(Form主页& f) {
 
     for (int row = 1; row <= 52; ++row) {
         const int label = RowLabelIndex(row);
-        f.Label1[label] = design::Label(panel, Element("Label1", label),
-                                        QStringLiteral("%1：").arg(row),
-                                        {RowLabelLeft(row), RowTop(row) + 15, 360, 225});
+        f.Label1[label] =
+            design::Label(panel, Element("Label1", label), QStringLiteral("%1：").arg(row),
+                          {RowLabelLeft(row), RowTop(row) + 15, 360, 225});
     }
 
     f.Tex原主页[0] = design::TextBox(panel, Element("Tex原主页", 0), {}, {600, 480, 1455, 270});
     const QString defaultAddress = DefaultForumAddress();
-    f.Tex原主页[1] = design::TextBox(panel, Element("Tex原主页", 1), defaultAddress,
-                                     {2160, 480, 3255, 270});
+    f.Tex原主页[1] =
+        design::TextBox(panel, Element("Tex原主页", 1), defaultAddress, {2160, 480, 3255, 270});
     for (int i = 0; i < kPageSlots; ++i) {
         const int row = i + 2;
         const bool left = row <= 28;
@@ -75,9 +69,9 @@ void BuildToolbox(Form主页& f) {
         f.Text3[i] = design::TextBox(panel, Element("Text3", i),
                                      i == 0 ? QStringLiteral("我的论坛") : QString(),
                                      {left ? 480.0 : 5640.0, top, 1600, 230});
-        f.Text2[i] = design::TextBox(panel, Element("Text2", i),
-                                     i == 0 ? defaultAddress : kUnsetAddress,
-                                     {left ? 2160.0 : 7320.0, top, 3000, 230});
+        f.Text2[i] =
+            design::TextBox(panel, Element("Text2", i), i == 0 ? defaultAddress : kUnsetAddress,
+                            {left ? 2160.0 : 7320.0, top, 3000, 230});
     }
 
     // Settings cells: 51 is the visible open-toolbox-at-start flag, 52 to 55 are hidden.

@@ -1,7 +1,7 @@
-#include "browser/StatusDesign.h"
+#include "form/StatusDesign.h"
 
-#include "app/Design.h"
-#include "app/MainForm.h"
+#include "form/Design.h"
+#include "form/Form.h"
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/WebBrowser.h"
 
+#include <QString>
+
+// The text of an address that is not set: the forum list and the page slots' address boxes
+// hold it until the user sets an address.
+inline const QString kUnsetAddress = QStringLiteral("http://");
+
 class Form主页;
 
 // Makes the page slots, the start page with its address row and the combo box on the
 // top line, as the window's design places them.
 void BuildPageSet(Form主页& form, const platform::BrowserFactory& makeBrowser);
-
-// Draws overlapping frames and the top line's controls in their fixed stacking order.
-void ApplyStackingOrder(Form主页& form);

@@ -1,4 +1,4 @@
-#include "app/Design.h"
+#include "form/Design.h"
 
 #include "platform/Twips.h"
 
@@ -26,7 +26,9 @@ void Name(QWidget* control, const QString& name) {
     control->setProperty(kControlMark, true);
 }
 
-bool IsControl(const QWidget* widget) { return widget->property(kControlMark).toBool(); }
+bool IsControl(const QWidget* widget) {
+    return widget->property(kControlMark).toBool();
+}
 
 void BackColor(QWidget* control, QColor color) {
     QPalette palette = control->palette();

@@ -1,4 +1,4 @@
-#include "settings/DefaultAddresses.h"
+#include "form/DefaultAddresses.h"
 
 #include "platform/UserSettings.h"
 

@@ -1,7 +1,7 @@
-#include "app/ControlButtonRow.h"
+#include "form/ControlButtonRow.h"
 
-#include "app/Design.h"
-#include "app/MainForm.h"
+#include "form/Design.h"
+#include "form/Form.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,11 +20,16 @@ struct RowButton {
 
 // Left to right along the top edge; 10 and 7 exist but are never shown.
 const RowButton kRow[] = {
-    {0, "主页", 0, 855, true},           {2, "刷新", 840, 855, true},
-    {3, "前进", 1680, 855, true},        {4, "后退", 2520, 855, true},
-    {5, "停止", 3360, 855, true},        {6, "打印", 4200, 855, true},
-    {9, "打开全部网页", 5040, 1335, true}, {8, "打开论坛", 6360, 1335, true},
-    {1, "设置论坛", 7680, 1095, true},   {10, "关闭本页", 8760, 1095, false},
+    {0, "主页", 0, 855, true},
+    {2, "刷新", 840, 855, true},
+    {3, "前进", 1680, 855, true},
+    {4, "后退", 2520, 855, true},
+    {5, "停止", 3360, 855, true},
+    {6, "打印", 4200, 855, true},
+    {9, "打开全部网页", 5040, 1335, true},
+    {8, "打开论坛", 6360, 1335, true},
+    {1, "设置论坛", 7680, 1095, true},
+    {10, "关闭本页", 8760, 1095, false},
     {7, "退出", 9840, 855, false},
 };
 

@@ -1,0 +1,35 @@
+# Fails the build when a source file includes a header of a layer above its own.
+#   cmake -DSOURCE_DIR=<repository>/src -DSTAMP=<file> -P CheckLayers.cmake
+# The layers, bottom up: platform (the only place that knows Qt WebEngine, X11 and /proc),
+# form (the window's controls and their design), the features, app (start-up, close, the
+# tray, the commands and the wiring; nothing includes it).
+cmake_minimum_required(VERSION 3.21)
+set(features pages settings browser bosskey proctool layout dialogs)
+set(allowed_platform platform)
+set(allowed_form platform form)
+foreach(feature IN LISTS features)
+  set(allowed_${feature} platform form ${features})
+endforeach()
+set(allowed_app platform form ${features} app)
+
+set(faults "")
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+  file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
+  string(REGEX MATCH "^[^/]+" layer "${relative}")
+  if(NOT DEFINED allowed_${layer})
+    string(APPEND faults "  ${relative}: src/${layer}/ is no known layer\n")
+    continue()
+  endif()
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" used "${line}")
+    if(NOT used IN_LIST allowed_${layer})
+      string(APPEND faults "  ${relative} includes ${used}/, above its layer\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Layer rules broken:\n${faults}")
+endif()
+file(WRITE "${STAMP}" "layers checked\n")

@@ -1,0 +1,61 @@
+#include "app/WindowEvents.h"
+
+#include "app/Tray.h"
+#include "form/Form.h"
+#include "layout/Resize.h"
+#include "settings/ForumListFiles.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+class WindowEvents : public QObject {
+  public:
+    explicit WindowEvents(Form主页& form) : QObject(&form), form_(form) {}
+
+    ::resize resizer;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &form_ && event->type() == QEvent::Close) {
+            event->ignore(); // the window only hides; the exit commands end the program
+            Form_Unload(form_);
+            return true;
+        }
+        if ((watched == &form_ && event->type() == QEvent::WindowStateChange) ||
+            (watched == form_.inner && event->type() == QEvent::Resize))
+            Form_Resize(form_);
+        return false;
+    }
+
+  private:
+    Form主页& form_;
+};
+
+WindowEvents* EventsOf(Form主页& form) {
+    return form.findChild<WindowEvents*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void WireWindowEvents(Form主页& form) {
+    auto* events = new WindowEvents(form);
+    form.installEventFilter(events);
+    form.inner->installEventFilter(events);
+}
+
+::resize& Resizer(Form主页& form) {
+    return EventsOf(form)->resizer;
+}
+
+void Form_Unload(Form主页& f) {
+    保存模块::SaveForumList(f);
+    保存模块::SaveComboList(f);
+    f.setWindowState((f.windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    TrayOnCloseRequest(f);
+}
+
+void Form_Resize(Form主页& f) {
+    TrayOnResize(f);
+    if (WindowEvents* events = EventsOf(f)) events->resizer.ResizeForm(f.inner);
+}
