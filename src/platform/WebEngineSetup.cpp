@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
