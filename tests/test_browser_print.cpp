@@ -1,5 +1,8 @@
 // Print preview shows the start page's pages in a real preview window, and the print
-// dialog prints the start page, whichever view is in front.
+// dialog prints the start page, whichever view is in front. A browser control that goes
+// away while its print dialog is open leaves the program running and able to print.
+#include "platform/Printing.h"
+#include "platform/WebBrowser.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 using testenv::TitleOf;
 
@@ -26,6 +30,32 @@ QString LongBody() {
     for (int i = 0; i < 120; ++i)
         body += QStringLiteral("<p>Forum line %1</p>").arg(i);
     return body;
+}
+
+// Answers the next print dialog by printing into the file `pdf`; `answered` tells when.
+void AnswerPrintDialogWith(QTimer& watch, const QString& pdf, bool& answered) {
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch, pdf, &answered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        watch.stop();
+        answered = true;
+        // The printer to use is a file: the dialog's own file name box gets our path.
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            if (box->text().endsWith(QStringLiteral(".pdf"))) box->setText(pdf);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->accept();
+    });
+    watch.start(100);
+}
+
+// A browser control in a window of its own, showing the page at `url` titled `title`.
+std::unique_ptr<platform::IWebBrowser2> LoadedBrowser(const QString& url, const QString& title) {
+    std::unique_ptr<platform::IWebBrowser2> browser(platform::CreateWebBrowser(nullptr));
+    browser->resize(640, 480);
+    browser->show();
+    browser->Navigate(url);
+    if (!QTest::qWaitFor([&] { return TitleOf(browser.get()) == title; }, kLoadMs)) return {};
+    return browser;
 }
 } // namespace
 
@@ -73,19 +103,43 @@ class BrowserPrint : public QObject {
 
         bool answered = false;
         QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            watch.stop();
-            answered = true;
-            // The printer to use is a file: the dialog's own file name box gets our path.
-            for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
-                if (box->text().endsWith(QStringLiteral(".pdf"))) box->setText(pdf);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->accept();
-        });
-        watch.start(100);
+        AnswerPrintDialogWith(watch, pdf, answered);
         f.Com控制按扭[6]->click();
+        QVERIFY(answered);
+        QTRY_VERIFY_WITH_TIMEOUT(testenv::ReadFile(pdf).startsWith("%PDF"), kLoadMs);
+    }
+
+    void controlGoneWhileItsPrintDialogIsOpen() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home page"), LongBody());
+        std::unique_ptr<platform::IWebBrowser2> gone =
+            LoadedBrowser(server.url(QStringLiteral("/home")), QStringLiteral("Home page"));
+        QVERIFY(gone);
+
+        // The control's window owns the dialog: the dialog goes with it, and nothing prints.
+        bool removed = false;
+        QTimer remove;
+        connect(&remove, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) return;
+            remove.stop();
+            removed = true;
+            gone.reset();
+        });
+        remove.start(100);
+        platform::PrintWithDialog(testenv::ViewOf(gone.get()));
+        QVERIFY(removed);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // The program goes on and prints the next page asked for.
+        std::unique_ptr<platform::IWebBrowser2> next =
+            LoadedBrowser(server.url(QStringLiteral("/home")), QStringLiteral("Home page"));
+        QVERIFY(next);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        bool answered = false;
+        QTimer answer;
+        AnswerPrintDialogWith(answer, pdf, answered);
+        platform::PrintWithDialog(testenv::ViewOf(next.get()));
         QVERIFY(answered);
         QTRY_VERIFY_WITH_TIMEOUT(testenv::ReadFile(pdf).startsWith("%PDF"), kLoadMs);
     }

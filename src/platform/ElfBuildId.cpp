@@ -1,6 +1,5 @@
 #include "platform/ElfBuildId.h"
 
-#include <algorithm>
 #include <cstring>
 #include <elf.h>
 #include <link.h>

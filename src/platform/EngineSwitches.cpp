@@ -9,10 +9,10 @@ namespace platform {
 namespace {
 // Site isolation: every site's pages run in renderer processes of their own, so a page
 // that takes over its renderer through a bug of the engine finds no other forum's pages,
-// cookies or sessions in that process. Pages of one site may share a renderer: the engine
-// put 52 pages of one site into 3. Forcing them all into one (--process-per-site) saved
-// 17 MiB there but loaded them 1.6 s slower, so the engine decides. The engine sizes its
-// caches and heaps for memory rather than speed; nothing a page shows changes.
+// cookies or sessions in that process. Pages of one site may share a renderer, in as many
+// as the engine decides: forcing them all into one (--process-per-site) saved little memory
+// and loaded them markedly slower (README, "The engine's process model"). The engine sizes
+// its caches and heaps for memory rather than speed; nothing a page shows changes.
 constexpr char kProcessModel[] = "--site-per-process --enable-low-end-device-mode";
 
 // Most attacks on the engine seen in the wild began in V8, the script engine, many of them
@@ -20,7 +20,7 @@ constexpr char kProcessModel[] = "--site-per-process --enable-low-end-device-mod
 // counts as a security boundary (it is in Chromium's bug bounty) and fences such a bug into
 // the script heap; older engines have no such fence, and Debian 12's Chromium 102 gets none
 // of the later fixes. So older engines run scripts in the interpreter only (WebAssembly is
-// off then too): on the forum pages and on 1-2 MB script bundles that costs no time that
+// off then too): on the forum pages and on large script bundles that costs no time that
 // shows against a current Chromium (README, "The engine's process model").
 constexpr char kNoScriptJit[] = "--jitless";
 // WebAssembly needs the JIT: said outright, V8 does not warn on every renderer's start that

@@ -16,9 +16,9 @@ inline constexpr char kScriptJitKey[] = "allowScriptJit";
 
 // The engine's processes start with MALLOC_ARENA_MAX at this value unless the user set it.
 // The C library otherwise gives each thread that allocates a memory pool of its own, and
-// each pool keeps memory that was freed; with a renderer per site that adds up (over 52
-// pages 7-27 MiB on forum pages, 45-67 MiB on script-heavy ones). Allocation speed does not
-// change measurably. The program's own process has its pools already and keeps them.
+// each pool keeps memory that was freed; with a renderer per site that adds up, while
+// allocation speed does not change measurably (README, "The engine's process model"). The
+// program's own process has its pools already and keeps them.
 inline constexpr char kEngineMallocArenas[] = "2";
 
 // The Chromium major of a version text such as "102.0.5005.177"; 0 when there is none.

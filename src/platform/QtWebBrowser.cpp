@@ -16,10 +16,10 @@ namespace platform {
 namespace {
 constexpr int kFullProgress = 100; // the engine reports progress in percent
 
-// Controls whose navigation waits for a view. Making an engine view takes several
-// milliseconds, so a burst of first navigations (open all: 52 at once) would freeze the
-// window for a noticeable time; here one view is made per turn of the event loop, with
-// input and painting in between.
+// Controls whose navigation waits for a view. Making an engine view is not cheap, so a
+// burst of first navigations (open all: 52 at once) would freeze the window for all of them
+// together (README, "Making the views"); here one view is made per turn of the event loop,
+// with input and painting in between.
 class ViewQueue {
   public:
     static ViewQueue& instance() {
@@ -100,9 +100,10 @@ void QtWebBrowser::RenderProcessDied() {
 }
 
 void QtWebBrowser::resizeEvent(QResizeEvent*) {
-    // Resizing the engine's view costs about a millisecond, and a window resize moves every
-    // control at once, sometimes several times in one go: the view takes this control's
-    // size once, when the event loop next turns.
+    // Resizing the engine's view costs far more than placing a control (README, `ResizeForm`
+    // under "Performance"), and a window resize moves every control at once, sometimes
+    // several times in one go: the view takes this control's size once, when the event loop
+    // next turns.
     if (!view_ || viewResizePending_) return;
     viewResizePending_ = true;
     QMetaObject::invokeMethod(this, &QtWebBrowser::fitViewToControl, Qt::QueuedConnection);

@@ -4,7 +4,6 @@
 #include "platform/Twips.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 

@@ -25,7 +25,6 @@ class StatusBar : public QFrame {
     // Panels are numbered from 1; a number out of range does nothing / reads "".
     QString panelText(int number) const;
     void setPanelText(int number, const QString& text);
-    int panelCount() const { return int(panels_.size()); }
     // Whether the panel's text is lit (a lock-key panel is greyed while its key is off).
     bool panelLit(int number) const;
     // The panel's place in the bar, in pixels.

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -54,12 +53,13 @@ void PrepareWebEngine(bool withoutSandbox) {
     Remember(g_mallocArenas);
     if (!g_mallocArenas.wasSet) qputenv(g_mallocArenas.name, kEngineMallocArenas);
 
-    // Pages are drawn in software: the window shows one page at a time, while graphics
-    // contexts for the 52 views cost about 60 MiB in this process, and on a display without
-    // a graphics card (software OpenGL) every resize of a visible page took 100 ms instead
-    // of 15. Without OpenGL in the window system the engine composes its pages in software
-    // too; pages that need WebGL go without it. A user who sets either value chooses
-    // otherwise (QT_XCB_GL_INTEGRATION=xcb_glx and QT_QUICK_BACKEND=rhi bring it back).
+    // Pages are drawn in software: the window shows one page at a time, while a graphics
+    // context for every view costs memory in this process, and on a display without a
+    // graphics card (software OpenGL) every resize of a visible page is several times slower
+    // (README, "The engine's process model"). Without OpenGL in the window system the engine
+    // composes its pages in software too; pages that need WebGL go without it. A user who
+    // sets either value chooses otherwise (QT_XCB_GL_INTEGRATION=xcb_glx and
+    // QT_QUICK_BACKEND=rhi bring it back).
     Remember(g_glIntegration);
     if (!g_glIntegration.wasSet) qputenv(g_glIntegration.name, "none");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))

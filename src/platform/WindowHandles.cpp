@@ -74,12 +74,6 @@ bool ShowWindow(HWND handle, int command) {
     case SW_SHOWNORMAL:
         ShowNormal(window);
         break;
-    case SW_SHOW:
-        window->show();
-        break;
-    case SW_MINIMIZE:
-        window->setWindowState(window->windowState() | Qt::WindowMinimized);
-        break;
     default:
         break;
     }

@@ -9,11 +9,9 @@ namespace platform {
 // A window's handle: the number the window system knows it by (32 bits on X11).
 using HWND = std::uint32_t;
 
-// ShowWindow commands.
+// ShowWindow commands: the ones the program gives.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOW = 5;
-constexpr int SW_MINIMIZE = 6;
 
 HWND WindowHandle(QWidget* window);
 // The window with this handle; nullptr when none of ours has it.
@@ -21,7 +19,8 @@ QWidget* WindowFromHandle(HWND handle);
 
 // Hiding withdraws the window from the screen and the taskbar; its place and size are kept
 // for the next show. SW_SHOWNORMAL shows a window in its normal state, at the place and size
-// it had before it was minimised or maximised. Returns whether the window existed.
+// it had before it was minimised or maximised; other commands leave the window as it is.
+// Returns whether the window existed.
 bool ShowWindow(HWND window, int command);
 
 } // namespace platform
