@@ -26,7 +26,7 @@ class resize {
     int recordedWidth_ = 0;
     int recordedHeight_ = 0;
     // The window's controls as ResizeInit found them. The set is fixed for the window's
-    // life; enumerating it afresh on every size change would cost a third of the scaling.
+    // life, so it is not enumerated afresh on every size change.
     QPointer<QWidget> window_;
     std::vector<QPointer<QWidget>> controls_;
 };
