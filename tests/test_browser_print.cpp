@@ -1,5 +1,6 @@
 // Print preview shows the start page's pages in a real preview window, and the print
 // dialog prints the start page, whichever view is in front.
+#include "form/Cells.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
@@ -40,7 +41,7 @@ class BrowserPrint : public QObject {
                                    {server.url(QStringLiteral("/forum"))});
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
-        f.Com控制按扭[8]->click(); // a forum page in front
+        f.Com控制按扭[kOpenForumButton]->click(); // a forum page in front
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page"),
                                   kLoadMs);
 
@@ -85,7 +86,7 @@ class BrowserPrint : public QObject {
             dialog->accept();
         });
         watch.start(100);
-        f.Com控制按扭[6]->click();
+        f.Com控制按扭[kPrintButton]->click();
         QVERIFY(answered);
         QTRY_VERIFY_WITH_TIMEOUT(testenv::ReadFile(pdf).startsWith("%PDF"), kLoadMs);
     }
