@@ -23,8 +23,8 @@ using testenv::LocalHttpServer;
 using testenv::TitleOf;
 
 namespace {
-constexpr int kLoadMs = 90000;
-constexpr int kTickMs = 10; // the probe of the user-interface thread
+constexpr int kLoadMs = 180000; // an upper bound: a loaded machine took nearly two minutes
+constexpr int kTickMs = 10;     // the probe of the user-interface thread
 constexpr qint64 kNotableGapMs = 50;
 constexpr int kBigPageBytes = 50 * 1024 * 1024;
 constexpr int kRedirectLimit = 25; // the engine gives up after 20 redirects

@@ -128,6 +128,11 @@ class NavigationEngine : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[1]), QStringLiteral("Forum page 1"),
                                   kLoadMs);
         QTRY_VERIFY(hasKeyboard(f.WebBrowser新加[1]));
+        // The key goes to the page once its renderer knows it has the focus; before that,
+        // a loaded machine can drop it on the way.
+        QTRY_COMPARE_WITH_TIMEOUT(testenv::RunScript(testenv::ViewOf(f.WebBrowser新加[1]),
+                                                     QStringLiteral("String(document.hasFocus())")),
+                                  QStringLiteral("true"), kLoadMs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QTRY_COMPARE_WITH_TIMEOUT(
             testenv::RunScript(testenv::ViewOf(f.WebBrowser新加[1]),

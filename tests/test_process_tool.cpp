@@ -8,6 +8,7 @@
 // copied into folders of its own: as a running copy (which may hold the lock) and as the
 // caller, which presses the tool's button. Two copies of one build in two folders are two
 // files with the same contents: they count as the same program.
+#include "app/Connections.h"
 #include "form/Form.h"
 #include "platform/SingleInstance.h"
 #include "support/ProcessNamespace.h"
@@ -59,6 +60,7 @@ int PressProcessTool(int argc, char** argv) {
     testenv::ProgramFolder folder;
     qputenv("XDG_RUNTIME_DIR", runtime);
     Form主页 form(testenv::RecordingBrowsers());
+    ConnectHandlers(form);
     if (TakesLock(argc, argv) && platform::AnotherInstanceRunning()) return 1;
     form.关闭进程->click();
     std::printf("returned %u %s\n", form.matchedProcessId, qPrintable(form.matchedProcessName));

@@ -11,7 +11,10 @@ namespace {
 
 class WindowEvents : public QObject {
   public:
-    explicit WindowEvents(Form主页& form) : QObject(&form), form_(form) {}
+    explicit WindowEvents(Form主页& form) : QObject(&form), form_(form) { setObjectName(kName); }
+
+    // Found by name: without Q_OBJECT a qobject_cast cannot tell this class from QObject.
+    static inline const QString kName = QStringLiteral("windowEvents");
 
     ::resize resizer;
 
@@ -33,7 +36,8 @@ class WindowEvents : public QObject {
 };
 
 WindowEvents* EventsOf(Form主页& form) {
-    return form.findChild<WindowEvents*>(QString(), Qt::FindDirectChildrenOnly);
+    return static_cast<WindowEvents*>(
+        form.findChild<QObject*>(WindowEvents::kName, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "bosskey/HotkeyLock.h"
 #include "bosskey/HotkeyWatch.h"
 #include "form/Form.h"
+#include "platform/Hotkeys.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowHandles.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -49,5 +51,12 @@ void WireBossKey(Form主页& f) {
     QObject::connect(f.Check2, &QCheckBox::toggled, &f, [&f] { Check2_Click(f); });
     f.Text4->installEventFilter(new CaptureKeys(f));
     QObject::connect(f.Command3, &QPushButton::clicked, &f, [&f] { Command3_Click(f); });
-    WatchHotkeyMessages(f);
+    // Hotkey messages start the restore action only while a watch runs. The message is
+    // addressed to this window whatever its identifier: every registration of the window
+    // shares kHotkeyId.
+    QObject::connect(&platform::HotkeyMessages(), &platform::HotkeyMessageQueue::hotkey, &f,
+                     [&f](platform::HWND window, int) {
+                         if (window == platform::WindowHandle(&f) && WatchActive(f))
+                             f.Command3->click();
+                     });
 }

@@ -4,8 +4,6 @@
 #include "platform/Hotkeys.h"
 #include "platform/WindowHandles.h"
 
-#include <QPushButton>
-
 void HotkeyRegistration(Form主页& f, int virtualKey, int modifiers) {
     f.watchStop = false;
     platform::RegisterHotKey(platform::WindowHandle(&f), kHotkeyId,
@@ -16,16 +14,6 @@ void HotkeyRegistration(Form主页& f, int virtualKey, int modifiers) {
 bool WatchActive(Form主页& f) {
     if (f.watchStop) f.activeWatches = 0;
     return f.activeWatches > 0;
-}
-
-void WatchHotkeyMessages(Form主页& f) {
-    QObject::connect(&platform::HotkeyMessages(), &platform::HotkeyMessageQueue::hotkey, &f,
-                     [&f](platform::HWND window, int) {
-                         // The message is addressed to this window whatever its identifier:
-                         // every registration of the window shares kHotkeyId.
-                         if (window == platform::WindowHandle(&f) && WatchActive(f))
-                             f.Command3->click();
-                     });
 }
 
 // Shows the window in its normal state. A window minimised while maximised comes back at the

@@ -9,9 +9,6 @@ constexpr int kHotkeyId = 49151;
 // flag is raised. The registration's result is not examined; registrations accumulate.
 void HotkeyRegistration(Form主页& form, int virtualKey, int modifiers);
 
-// Hotkey messages start the restore action only while a watch runs.
-void WatchHotkeyMessages(Form主页& form);
-
 // Whether a watch is running: one was started and the stop flag has not been raised since.
 bool WatchActive(Form主页& form);
 
