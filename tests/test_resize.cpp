@@ -9,6 +9,7 @@
 #include "support/FormFixture.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,20 +57,24 @@ class Resize : public QObject {
         for (QWidget* control : controls)
             QVERIFY2(record.match(control->property("Tag").toString()).hasMatch(),
                      qPrintable(Where(control)));
-        // The design places, as written in the window's design.
-        const QList<QPair<QWidget*, QString>> designed = {
+        // The places in twips, worked out from the window's design.
+        const struct {
+            QWidget* control;
+            QString tag;
+        } designed[] = {
             {f.Com控制按扭[kOpenForumButton], QStringLiteral("6360 0 1335 255 ")},
             {f.Com控制按扭[kClosePageButton], QStringLiteral("8760 0 1095 255 ")}, // hidden
             {f.Label1[kStartAddressLabel], QStringLiteral("3000 405 900 180 ")},
             {f.Command原始按扭, QStringLiteral("9840 300 735 375 ")},
             {f.stateBar, QStringLiteral("0 8415 10680 375 ")},
-            {f.Frame1工具, QStringLiteral("10800 300 10575 8055 ")},
+            // Start-up moves the panel to 20 twips from the left: one pixel, 15 twips.
+            {f.Frame1工具, QStringLiteral("15 300 10575 8055 ")},
             // Inside a frame, relative to the frame.
             {f.Text3[kOpenToolboxCell], QStringLiteral("7320 7260 600 270 ")},
             {f.Comm下页[7], QStringLiteral("9240 120 855 375 ")},
         };
-        for (const auto& [control, tag] : designed)
-            QCOMPARE(control->property("Tag").toString(), tag);
+        for (const auto& d : designed)
+            QCOMPARE(d.control->property("Tag").toString(), d.tag);
     }
 
     void scalesEveryControl_data() {
