@@ -1,8 +1,10 @@
 // web.ini and wang.dat of bad shapes on the real window: odd bytes are shown as far as they
 // can be read and written back whole; a file the program cannot read or write is never
 // replaced, and a save that fails is told once, in one box, never passed off as done.
+#include "form/Cells.h"
 #include "support/FilePermissions.h"
 #include "support/FormFixture.h"
+#include "support/ForumListFile.h"
 #include "support/ForumListLayout.h"
 
 #include <QApplication>
@@ -16,26 +18,19 @@
 #include <sys/stat.h>
 
 using testenv::CrLfLines;
-using testenv::kComboListLines;
-using testenv::kForumListLines;
 
 namespace {
 
 constexpr int kLongLineBytes = 10 * 1024 * 1024;
-constexpr int kForumNameLine = 2;    // forum 0's name, 0-based
-constexpr int kForumAddressLine = 3; // forum 0's address, 0-based
 const QString kDesignForumName = QStringLiteral("我的论坛");
-
-constexpr int kHotkeyLockedLine = 108; // start-up keeps only "1" there
 
 // A stored forum list in ASCII, so that it reads the same in every code page.
 QStringList StoredTexts() {
-    QStringList texts;
-    for (int line = 1; line <= kForumListLines; ++line)
-        texts.append(line % 2 ? QStringLiteral("forum name %1").arg(line)
-                              : QStringLiteral("http://127.0.0.1:9/%1").arg(line));
-    texts[kHotkeyLockedLine] = QStringLiteral("1");
-    return texts;
+    testenv::ForumListFile file;
+    for (int line = 1; line <= forumlist::kLines; ++line)
+        file.setLine(line - 1, line % 2 ? QStringLiteral("forum name %1").arg(line)
+                                        : QStringLiteral("http://127.0.0.1:9/%1").arg(line));
+    return file.setCell(kHotkeyLockedCell, QStringLiteral("1")).texts();
 }
 
 QList<QByteArray> StoredLines() {
@@ -104,12 +99,14 @@ class BadSettingsFiles : public QObject {
         {
             QList<QByteArray> lines = stored;
             QStringList cells = storedTexts;
-            lines[0] = "a\xc3(b"; // a lead byte without its continuation
-            cells[0] = "a?(b";
-            lines[1] = "\xc0\xaf\xff"; // overlong form, a byte UTF-8 never uses
-            cells[1] = "???";
-            lines[kForumNameLine] = "论坛\xe4\xb8"; // cut short right before the line end
-            cells[kForumNameLine] = "论坛??";
+            lines[forumlist::kHomeNameLine] = "a\xc3(b"; // a lead byte without its continuation
+            cells[forumlist::kHomeNameLine] = "a?(b";
+            // overlong form, a byte UTF-8 never uses
+            lines[forumlist::kHomeAddressLine] = "\xc0\xaf\xff";
+            cells[forumlist::kHomeAddressLine] = "???";
+            lines[forumlist::ForumNameLine(0)] =
+                "论坛\xe4\xb8"; // cut short right before the line end
+            cells[forumlist::ForumNameLine(0)] = "论坛??";
             lines.last() = "\xe4\xb8"; // and at the very end of the file, without a line end
             cells.last() = "??";
             QByteArray file = JoinCrLf(lines);
@@ -123,13 +120,14 @@ class BadSettingsFiles : public QObject {
         {
             QList<QByteArray> lines = stored;
             QStringList cells = storedTexts;
-            lines[kForumNameLine] = "\xce\xd2\x81"; // "我" and a lead byte before the line end
-            cells[kForumNameLine] = QStringLiteral("我?");
-            lines[4] = "\xffx"; // a byte GBK never uses
-            cells[4] = "?x";
+            lines[forumlist::ForumNameLine(0)] =
+                "\xce\xd2\x81"; // "我" and a lead byte before the line end
+            cells[forumlist::ForumNameLine(0)] = QStringLiteral("我?");
+            lines[forumlist::ForumNameLine(1)] = "\xffx"; // a byte GBK never uses
+            cells[forumlist::ForumNameLine(1)] = "?x";
             QList<QByteArray> saved = lines;
-            saved[kForumNameLine] = "\xce\xd2?";
-            saved[4] = "?x";
+            saved[forumlist::ForumNameLine(0)] = "\xce\xd2?";
+            saved[forumlist::ForumNameLine(1)] = "?x";
             QTest::newRow("invalid GBK")
                 << QByteArray("zh_CN.GBK") << JoinCrLf(lines) << cells << JoinCrLf(saved);
         }
@@ -138,12 +136,13 @@ class BadSettingsFiles : public QObject {
             QStringList cells = storedTexts;
             lines[0] = QByteArray("\0", 1);
             cells[0] = QString(QChar(0));
-            lines[kForumNameLine] = QByteArray("ab\0cd", 5);
-            cells[kForumNameLine] = QString::fromUtf8(lines[kForumNameLine]);
+            lines[forumlist::ForumNameLine(0)] = QByteArray("ab\0cd", 5);
+            cells[forumlist::ForumNameLine(0)] =
+                QString::fromUtf8(lines[forumlist::ForumNameLine(0)]);
             QTest::newRow("NUL bytes")
                 << QByteArray("C.UTF-8") << JoinCrLf(lines) << cells << JoinCrLf(lines);
         }
-        for (int line : {kForumNameLine, kForumAddressLine}) {
+        for (int line : {forumlist::ForumNameLine(0), forumlist::ForumAddressLine(0)}) {
             QList<QByteArray> lines = stored;
             QStringList cells = storedTexts;
             QByteArray longLine(kLongLineBytes, 'x');
@@ -151,7 +150,8 @@ class BadSettingsFiles : public QObject {
                 longLine[i] = char('a' + i % 26);
             lines[line] = longLine;
             cells[line] = QString::fromLatin1(longLine);
-            QTest::newRow(line == kForumNameLine ? "10 MB forum name" : "10 MB forum address")
+            QTest::newRow(line == forumlist::ForumNameLine(0) ? "10 MB forum name"
+                                                              : "10 MB forum address")
                 << QByteArray("C.UTF-8") << JoinCrLf(lines) << cells << JoinCrLf(lines);
         }
     }
@@ -162,7 +162,7 @@ class BadSettingsFiles : public QObject {
         QFETCH(QStringList, cells);
         QFETCH(QByteArray, saved);
         QVERIFY2(testenv::UseLocale(locale), qPrintable(testenv::MissingLocale(locale)));
-        QCOMPARE(cells.size(), kForumListLines);
+        QCOMPARE(cells.size(), forumlist::kLines);
 
         QElapsedTimer clock;
         clock.start();
@@ -176,8 +176,8 @@ class BadSettingsFiles : public QObject {
         const qint64 loadMs = clock.restart();
 
         QCOMPARE(testenv::ForumListTexts(f), cells);
-        QCOMPARE(f.Frame1另加[0]->title(), cells[kForumNameLine]);
-        QCOMPARE(f.Text新加[0]->text(), cells[kForumAddressLine]);
+        QCOMPARE(f.Frame1另加[0]->title(), cells[forumlist::ForumNameLine(0)]);
+        QCOMPARE(f.Text新加[0]->text(), cells[forumlist::ForumAddressLine(0)]);
         QCOMPARE(testenv::ComboEntries(f), cells);
 
         f.close();
@@ -186,7 +186,7 @@ class BadSettingsFiles : public QObject {
         QByteArray names = saved.split('\n').value(0) + '\n';
         const QList<QByteArray> savedLines = saved.split('\n');
         for (int i = 0; i < kPageSlots; ++i)
-            names += savedLines[kForumNameLine + 2 * i] + '\n';
+            names += savedLines[forumlist::ForumNameLine(i)] + '\n';
         QCOMPARE(testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat"))), names);
         QCoreApplication::processEvents();
         QCOMPARE(fx.boxes.texts, QStringList());
@@ -273,7 +273,7 @@ class BadSettingsFiles : public QObject {
         if (comboListUnwritable)
             CheckUntouched(comboPath, comboList, storedComboList);
         else
-            QCOMPARE(testenv::ReadFile(comboPath).count("\r\n"), kComboListLines);
+            QCOMPARE(testenv::ReadFile(comboPath).count("\r\n"), forumlist::kComboListLines);
 
         // Once nothing is in the way, the close path writes both files, silently.
         if (forumList == Thing::Folder) QVERIFY(QDir(forumPath).removeRecursively());
@@ -282,7 +282,7 @@ class BadSettingsFiles : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(fx.boxes.texts.size(), 1);
         QCOMPARE(testenv::ReadFile(forumPath), CrLfLines(shownTexts));
-        QCOMPARE(testenv::ReadFile(comboPath).count("\r\n"), kComboListLines);
+        QCOMPARE(testenv::ReadFile(comboPath).count("\r\n"), forumlist::kComboListLines);
     }
 
     // Random bytes in both files: start-up fills the cells line by line, as far as the file
@@ -315,16 +315,16 @@ class BadSettingsFiles : public QObject {
             QVERIFY(Form_Load(fx.form()));
             shown = testenv::ForumListTexts(fx.form());
             QCOMPARE(fx.form().Combo1->count(), fileLines);
-            for (int line = 0; line < kForumListLines; ++line)
-                if (line != kHotkeyLockedLine)
+            for (int line = 0; line < forumlist::kLines; ++line)
+                if (line != forumlist::kHotkeyLockedLine)
                     QVERIFY2(line < fileLines || shown[line].isEmpty(),
                              qPrintable(QString::number(line)));
             QVERIFY(!shown[0].isEmpty() || file.startsWith('\r'));
             fx.form().close();
             saved = testenv::ReadFile(fx.folder.file(QStringLiteral("web.ini")));
-            QCOMPARE(saved.count("\r\n"), kForumListLines);
+            QCOMPARE(saved.count("\r\n"), forumlist::kLines);
             QCOMPARE(testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat"))).count("\r\n"),
-                     kComboListLines);
+                     forumlist::kComboListLines);
             QCoreApplication::processEvents();
             QCOMPARE(fx.boxes.texts, QStringList());
         }

@@ -1,5 +1,6 @@
 // The browser commands act on the start page browser from the buttons and the menus alike,
 // whichever view is in front.
+#include "form/Cells.h"
 #include "support/FormFixture.h"
 
 #include <QAction>
@@ -21,8 +22,9 @@ class BrowserCommands : public QObject {
             const char* item;
             const char* call;
         } rows[] = {
-            {2, "refresh", "Refresh"}, {3, "forward", "GoForward"}, {4, "back", "GoBack"},
-            {5, "stop", "Stop"},       {6, "print", "ExecWB 6 0"},  {-1, "printView", "ExecWB 7 0"},
+            {kRefreshButton, "refresh", "Refresh"}, {kForwardButton, "forward", "GoForward"},
+            {kBackButton, "back", "GoBack"},        {kStopButton, "stop", "Stop"},
+            {kPrintButton, "print", "ExecWB 6 0"},  {-1, "printView", "ExecWB 7 0"},
         };
         for (const auto& row : rows) {
             if (row.button >= 0)
@@ -56,7 +58,7 @@ class BrowserCommands : public QObject {
         Form主页& f = fx.form();
         fx.clearRecords();
         fx.startBrowser()->busy = false;
-        f.Com控制按扭[5]->click();
+        f.Com控制按扭[kStopButton]->click();
         f.stop->trigger();
         QVERIFY(fx.startBrowser()->calls.isEmpty());
     }

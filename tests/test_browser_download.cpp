@@ -2,6 +2,7 @@
 // that shows its progress; refusing the save dialog saves nothing. A page out of sight
 // gets no save dialog until it is brought to the front, its file named in the status bar
 // meanwhile; an open save dialog holds no other page up.
+#include "form/Cells.h"
 #include "platform/StatusBar.h"
 #include "platform/WebEngineSetup.h"
 #include "support/EngineTest.h"
@@ -184,28 +185,28 @@ class BrowserDownload : public QObject {
                                    {server.url(QStringLiteral("/forum0"))});
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
-        f.Com控制按扭[9]->click(); // open all: slot 0 loads behind the start page
+        f.Com控制按扭[kOpenAllButton]->click(); // open all: slot 0 loads behind the start page
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page 0"),
                                   kLoadMs);
 
         testenv::RunScript(testenv::ViewOf(f.WebBrowser新加[0]), kClickFile);
         // The status bar names the file and the page it waits on; no dialog came first.
-        QTRY_VERIFY_WITH_TIMEOUT(f.stateBar->panelText(6).contains(QStringLiteral("forum.bin")),
-                                 kLoadMs);
-        QVERIFY(f.stateBar->panelText(6).contains(QStringLiteral("Forum 0")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f.stateBar->panelText(kWaitingPanel).contains(QStringLiteral("forum.bin")), kLoadMs);
+        QVERIFY(f.stateBar->panelText(kWaitingPanel).contains(QStringLiteral("Forum 0")));
         QVERIFY(!SaveDialog());
         QVERIFY(!QApplication::activeModalWidget());
         // Page loads rewrite the load state panel; the waiting file stays named.
         QSignalSpy loaded(f.browser, &platform::IWebBrowser2::DownloadComplete);
         f.browser->Refresh();
         QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kLoadMs);
-        QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载完成"));
-        QVERIFY(f.stateBar->panelText(6).contains(QStringLiteral("forum.bin")));
+        QCOMPARE(f.stateBar->panelText(kStatePanel), QStringLiteral("下载完成"));
+        QVERIFY(f.stateBar->panelText(kWaitingPanel).contains(QStringLiteral("forum.bin")));
         QVERIFY(!SaveDialog());
 
-        f.Com控制按扭[8]->click(); // "打开论坛" brings slot 0 to the front
+        f.Com控制按扭[kOpenForumButton]->click(); // "打开论坛" brings slot 0 to the front
         QTRY_VERIFY_WITH_TIMEOUT(SaveDialog(), kLoadMs);
-        QCOMPARE(f.stateBar->panelText(6), QString());
+        QCOMPARE(f.stateBar->panelText(kWaitingPanel), QString());
         SaveAs(SaveDialog(), chosen);
         QTRY_COMPARE_WITH_TIMEOUT(testenv::ReadFile(chosen), Content(), kLoadMs);
         QTRY_COMPARE_WITH_TIMEOUT(HeldFiles(), QStringList{}, kLoadMs);

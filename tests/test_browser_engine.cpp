@@ -2,6 +2,7 @@
 // failures show the engine's error page, odd addresses load a blank page, and the commands
 // act on the start page. Hidden controls get their views in later turns of the event loop, or
 // for the blank page only once they are shown.
+#include "form/Cells.h"
 #include "platform/QtWebBrowser.h"
 #include "platform/StatusBar.h"
 #include "support/EngineTest.h"
@@ -162,7 +163,7 @@ class BrowserEngine : public QObject {
         QSignalSpy complete(f.browser, &platform::IWebBrowser2::DownloadComplete);
         f.stop->trigger(); // idle: nothing
         f.back->trigger(); // no history: nothing, no error
-        f.Com控制按扭[4]->click();
+        f.Com控制按扭[kBackButton]->click();
         QVERIFY(engine.boxes.texts.isEmpty());
         // A load that one of them had started would end, finished or cut short, before the
         // next page's load has ended: one page, one completion.
@@ -175,10 +176,10 @@ class BrowserEngine : public QObject {
 
         f.browser->Navigate(server.url(QStringLiteral("/slow")));
         QTRY_VERIFY_WITH_TIMEOUT(f.browser->Busy(), kLoadMs);
-        f.Com控制按扭[5]->click();
+        f.Com控制按扭[kStopButton]->click();
         QVERIFY(complete.wait(kLoadMs));
         QVERIFY(!f.browser->Busy());
-        QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载完成"));
+        QCOMPARE(f.stateBar->panelText(kStatePanel), QStringLiteral("下载完成"));
     }
 
     void backForwardRefreshActOnTheStartPageWhileASlotIsInFront() {
@@ -192,10 +193,10 @@ class BrowserEngine : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
         f.browser->Navigate(server.url(QStringLiteral("/second")));
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Second page"), kLoadMs);
-        f.Com控制按扭[8]->click(); // slot 0 in front
+        f.Com控制按扭[kOpenForumButton]->click(); // slot 0 in front
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page"),
                                   kLoadMs);
-        f.Com控制按扭[4]->click(); // "后退"
+        f.Com控制按扭[kBackButton]->click(); // "后退"
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
         f.forward->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Second page"), kLoadMs);

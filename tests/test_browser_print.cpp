@@ -1,6 +1,7 @@
 // Print preview shows the start page's pages in a real preview window, and the print
 // dialog prints the start page, whichever view is in front. A browser control that goes
 // away while its print dialog is open leaves the program running and able to print.
+#include "form/Cells.h"
 #include "platform/Printing.h"
 #include "platform/WebBrowser.h"
 #include "support/EngineTest.h"
@@ -70,7 +71,7 @@ class BrowserPrint : public QObject {
                                    {server.url(QStringLiteral("/forum"))});
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
-        f.Com控制按扭[8]->click(); // a forum page in front
+        f.Com控制按扭[kOpenForumButton]->click(); // a forum page in front
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page"),
                                   kLoadMs);
 
@@ -104,7 +105,7 @@ class BrowserPrint : public QObject {
         bool answered = false;
         QTimer watch;
         AnswerPrintDialogWith(watch, pdf, answered);
-        f.Com控制按扭[6]->click();
+        f.Com控制按扭[kPrintButton]->click();
         QVERIFY(answered);
         QTRY_VERIFY_WITH_TIMEOUT(testenv::ReadFile(pdf).startsWith("%PDF"), kLoadMs);
     }

@@ -1,5 +1,6 @@
 // The download events of every browser drive the status bar and the progress bar.
 #include "browser/BrowserEvents.h"
+#include "form/Cells.h"
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
 #include "support/FormFixture.h"
@@ -17,12 +18,12 @@ class BrowserStatus : public QObject {
         FormFixture fx;
         Form主页& f = fx.form();
         f.progressBar->hide();
-        f.stateBar->setPanelText(5, QStringLiteral("kept"));
+        f.stateBar->setPanelText(kAddressPanel, QStringLiteral("kept"));
         QVERIFY(f.Frame1另加[17]->isHidden());
         emit fx.slotBrowser(17)->DownloadBegin();
-        QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载中....."));
+        QCOMPARE(f.stateBar->panelText(kStatePanel), QStringLiteral("下载中....."));
         QVERIFY(!f.progressBar->isHidden());
-        QCOMPARE(f.stateBar->panelText(5), QStringLiteral("kept"));
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), QStringLiteral("kept"));
     }
 
     void startPageDownloadWritesItsAddress() {
@@ -30,8 +31,8 @@ class BrowserStatus : public QObject {
         Form主页& f = fx.form();
         fx.startBrowser()->location = QStringLiteral("http://127.0.0.1:9/start");
         emit fx.startBrowser()->DownloadBegin();
-        QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载中....."));
-        QCOMPARE(f.stateBar->panelText(5), QStringLiteral("http://127.0.0.1:9/start"));
+        QCOMPARE(f.stateBar->panelText(kStatePanel), QStringLiteral("下载中....."));
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), QStringLiteral("http://127.0.0.1:9/start"));
         QVERIFY(!f.progressBar->isHidden());
     }
 
@@ -65,12 +66,12 @@ class BrowserStatus : public QObject {
         FormFixture fx;
         Form主页& f = fx.form();
         emit fx.slotBrowser(3)->DownloadBegin();
-        f.stateBar->setPanelText(5, QStringLiteral("address"));
+        f.stateBar->setPanelText(kAddressPanel, QStringLiteral("address"));
         auto* browser = slot < 0 ? fx.startBrowser() : fx.slotBrowser(slot);
         emit browser->DownloadComplete();
-        QCOMPARE(f.stateBar->panelText(1), QStringLiteral("下载完成"));
+        QCOMPARE(f.stateBar->panelText(kStatePanel), QStringLiteral("下载完成"));
         QVERIFY(f.progressBar->isHidden());
-        QCOMPARE(f.stateBar->panelText(5), QString());
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), QString());
     }
 
     void progressFollowsOnlyValidReports_data() {

@@ -1,5 +1,6 @@
 // The control button row and the menu bar: which command each button and item runs.
 #include "app/Commands.h"
+#include "form/Cells.h"
 #include "support/FormFixture.h"
 
 #include <QAction>
@@ -12,15 +13,9 @@
 #include <QtTest>
 
 using testenv::FormFixture;
+using testenv::ShownSlots;
 
 namespace {
-QList<int> ShownSlots(Form主页& f) {
-    QList<int> shown;
-    for (int i = 0; i < kPageSlots; ++i)
-        if (!f.Frame1另加[i]->isHidden()) shown.append(i);
-    return shown;
-}
-
 QWidget* TopLevel(const QString& name) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == name && window->isVisible()) return window;
@@ -48,7 +43,7 @@ class CommandsRow : public QObject {
         f.Frame1另加[5]->show();
         f.Text原始地址->hide();
         fx.clearRecords();
-        f.Com控制按扭[1]->click();
+        f.Com控制按扭[kSetForumButton]->click();
         QVERIFY(!f.Frame1工具->isHidden());
         QVERIFY(f.Frame1->isHidden());
         QVERIFY(f.Combo1->isHidden());
@@ -77,7 +72,7 @@ class CommandsRow : public QObject {
         f.Combo1->hide();
         fx.clearRecords();
         if (way == 0)
-            f.Com控制按扭[0]->click();
+            f.Com控制按扭[kHomeButton]->click();
         else if (way == 1)
             f.fileHome->trigger();
         else
@@ -119,10 +114,10 @@ class CommandsRow : public QObject {
         f.Text2[0]->setText(QStringLiteral("http://127.0.0.1:9/f0"));
         f.Text新加[0]->setText(QStringLiteral("http://127.0.0.1:9/f0"));
         fx.clearRecords();
-        f.Com控制按扭[9]->click();
+        f.Com控制按扭[kOpenAllButton]->click();
         for (int i = 0; i < kPageSlots; ++i)
             QCOMPARE(fx.slotBrowser(i)->navigations.size(), 1);
-        f.Com控制按扭[8]->click();
+        f.Com控制按扭[kOpenForumButton]->click();
         QCOMPARE(ShownSlots(f), QList<int>{0});
         QCOMPARE(fx.slotBrowser(0)->navigations.size(), 2);
     }

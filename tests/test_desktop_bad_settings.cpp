@@ -2,6 +2,8 @@
 // random bytes, NUL bytes or a 10 MB line, and its close path writes them back whole; with
 // a folder where wang.dat belongs it says once, in a box, that the file was not written, and
 // goes on running. Start-up time and peak memory are reported.
+#include "form/Cells.h"
+#include "support/ForumListFile.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnv.h"
 
@@ -10,12 +12,8 @@
 #include <QtTest>
 
 namespace {
-constexpr int kForumListLines = 110;
-constexpr int kComboListLines = 52;
 constexpr int kWaitMs = 60000;
 constexpr int kLongLineBytes = 10 * 1024 * 1024;
-constexpr int kStartAddressLine = 1; // 0-based
-constexpr int kForumNameLine = 2;
 // The start page is the only page start-up loads; it never leaves the loopback interface.
 const QByteArray kStartAddress = "http://127.0.0.1:9/";
 
@@ -27,20 +25,21 @@ QByteArray CrLf(const QList<QByteArray>& lines) {
 }
 
 QList<QByteArray> PlainLines() {
-    QList<QByteArray> lines;
-    for (int line = 1; line <= kForumListLines; ++line)
-        lines << (line % 2 ? "forum name " : "http://127.0.0.1:9/") + QByteArray::number(line);
-    lines[kStartAddressLine] = kStartAddress;
-    lines[108] = "1"; // the hotkey-locked flag: start-up keeps only "1"
-    return lines;
+    testenv::ForumListFile file;
+    for (int line = 1; line <= forumlist::kLines; ++line)
+        file.setLineBytes(line - 1, (line % 2 ? "forum name " : "http://127.0.0.1:9/") +
+                                        QByteArray::number(line));
+    file.setLineBytes(forumlist::kHomeAddressLine, kStartAddress);
+    file.setCell(kHotkeyLockedCell, QStringLiteral("1"));
+    return file.lines();
 }
 
 // Random bytes, no CR among them, in each line but the start address.
 QList<QByteArray> RandomLines() {
     QRandomGenerator random(4242);
     QList<QByteArray> lines = PlainLines();
-    for (int line = 0; line < kForumListLines; ++line) {
-        if (line == kStartAddressLine || line == 108) continue;
+    for (int line = 0; line < forumlist::kLines; ++line) {
+        if (line == forumlist::kHomeAddressLine || line == forumlist::kHotkeyLockedLine) continue;
         QByteArray bytes(int(random.bounded(1, 200)), '\0');
         for (char& byte : bytes)
             do
@@ -92,10 +91,10 @@ class DesktopBadSettings : public QObject {
         QTest::newRow("random bytes") << RandomLines();
         QList<QByteArray> nul = PlainLines();
         nul[0] = QByteArray("\0", 1);
-        nul[kForumNameLine] = QByteArray("forum\0name", 10);
+        nul[forumlist::ForumNameLine(0)] = QByteArray("forum\0name", 10);
         QTest::newRow("NUL bytes") << nul;
         QList<QByteArray> longLine = PlainLines();
-        longLine[kForumNameLine] = QByteArray(kLongLineBytes, 'n');
+        longLine[forumlist::ForumNameLine(0)] = QByteArray(kLongLineBytes, 'n');
         QTest::newRow("10 MB forum name") << longLine;
     }
 
@@ -115,8 +114,8 @@ class DesktopBadSettings : public QObject {
 
         QVERIFY(testenv::ProgramRun::requestClose(window));
         QTRY_COMPARE_WITH_TIMEOUT(
-            testenv::ReadFile(run.file(QStringLiteral("wang.dat"))).count("\r\n"), kComboListLines,
-            kWaitMs);
+            testenv::ReadFile(run.file(QStringLiteral("wang.dat"))).count("\r\n"),
+            forumlist::kComboListLines, kWaitMs);
         const qint64 closeMs = clock.elapsed();
         QTRY_VERIFY_WITH_TIMEOUT(!testenv::ProgramRun::isViewable(window), kWaitMs);
         QVERIFY(run.running());
@@ -124,10 +123,10 @@ class DesktopBadSettings : public QObject {
 
         // Lines hold no CR, so CR LF only ever ends one.
         const QByteArray saved = testenv::ReadFile(run.file(QStringLiteral("web.ini")));
-        QCOMPARE(saved.count("\r\n"), kForumListLines);
+        QCOMPARE(saved.count("\r\n"), forumlist::kLines);
         QVERIFY(saved.endsWith("\r\n"));
         const QList<QByteArray> savedLines = saved.chopped(2).split('\r');
-        for (int line = 0; line < kForumListLines; ++line) {
+        for (int line = 0; line < forumlist::kLines; ++line) {
             const QByteArray text = line == 0 ? savedLines[0] : savedLines[line].mid(1);
             if (IsAscii(lines[line])) QCOMPARE(text, lines[line]);
         }

@@ -1,6 +1,7 @@
 // The main window on a display, driven by real keys through XTEST: the status bar's Caps
 // Lock panel follows the keyboard while another client has the focus, and the capture box
 // names the modifiers held in whatever order they went down.
+#include "form/Cells.h"
 #include "platform/StatusBar.h"
 #include "support/DesktopInput.h"
 #include "support/FormFixture.h"
@@ -14,8 +15,6 @@
 using namespace testenv;
 
 namespace {
-
-constexpr int kCapsLockPanel = 4;
 
 // Keys pressed down through XTEST, released again however the test ends: a key left down
 // would be held for every later test on the display.
@@ -98,7 +97,7 @@ class DesktopKeyboard : public QObject {
         QFETCH(QString, shown);
         FormFixture fx;
         Form主页& f = fx.form();
-        f.Com控制按扭[1]->click(); // the toolbox with the capture box
+        f.Com控制按扭[kSetForumButton]->click(); // the toolbox with the capture box
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.Text4->setReadOnly(false); // typing would show in the box

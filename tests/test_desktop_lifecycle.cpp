@@ -2,6 +2,9 @@
 // settings files and leaves the program running out of sight; a second copy asks whether
 // to end the running one, and each answer does what it says. Runs in a process namespace
 // of its own, so that answering Yes can only ever end the copies this test started.
+#include "form/Cells.h"
+#include "platform/ProgramName.h"
+#include "support/ForumListFile.h"
 #include "support/ProcessNamespace.h"
 #include "support/ProgramRun.h"
 
@@ -15,25 +18,17 @@
 
 namespace {
 
-constexpr int kForumListLines = 110;
-constexpr int kComboListLines = 52;
 constexpr int kExitMs = 20000;
 const QString kQuestionTitle = QStringLiteral("关闭");
-const QString kAppTitle = QStringLiteral("Pellorin");
 
 // A forum list whose every line differs from the window's design values.
 QByteArray StoredForumList() {
-    QByteArray bytes;
-    for (int line = 1; line <= kForumListLines; ++line) {
-        if (line == 109) // the hotkey-locked flag: start-up keeps only "1"
-            bytes += "1";
-        else if (line % 2 == 0)
-            bytes += "http://127.0.0.1:9/" + QByteArray::number(line);
-        else
-            bytes += QStringLiteral("论坛 %1").arg(line).toUtf8();
-        bytes += "\r\n";
-    }
-    return bytes;
+    testenv::ForumListFile file;
+    for (int line = 1; line <= forumlist::kLines; ++line)
+        file.setLine(line - 1, line % 2 == 0 ? QStringLiteral("http://127.0.0.1:9/%1").arg(line)
+                                             : QStringLiteral("论坛 %1").arg(line));
+    // Start-up keeps only "1" in the hotkey-locked flag.
+    return file.setCell(kHotkeyLockedCell, QStringLiteral("1")).bytes();
 }
 
 // Presses and releases a key in the window once it has the keyboard focus, as a user
@@ -137,12 +132,12 @@ class DesktopLifecycle : public QObject {
 
         // What start-up read comes back unchanged, and the names fill wang.dat.
         QTRY_COMPARE_WITH_TIMEOUT(ReadAll(run.file(QStringLiteral("wang.dat"))).count("\r\n"),
-                                  kComboListLines, kExitMs);
+                                  forumlist::kComboListLines, kExitMs);
         QCOMPARE(ReadAll(run.file(QStringLiteral("web.ini"))), stored);
         const QList<QByteArray> lines = stored.split('\n');
-        QByteArray names = lines[0] + '\n';
-        for (int i = 0; i < 51; ++i)
-            names += lines[2 + 2 * i] + '\n';
+        QByteArray names = lines[forumlist::kHomeNameLine] + '\n';
+        for (int i = 0; i < kPageSlots; ++i)
+            names += lines[forumlist::ForumNameLine(i)] + '\n';
         QCOMPARE(ReadAll(run.file(QStringLiteral("wang.dat"))), names);
         QTRY_VERIFY(!testenv::ProgramRun::isViewable(window));
         QVERIFY(run.running());
@@ -158,11 +153,12 @@ class DesktopLifecycle : public QObject {
         QVERIFY(testenv::ProgramRun::requestClose(window));
 
         QTRY_COMPARE_WITH_TIMEOUT(ReadAll(run.file(QStringLiteral("wang.dat"))).count("\r\n"),
-                                  kComboListLines, kExitMs);
+                                  forumlist::kComboListLines, kExitMs);
         const QByteArray forumList = ReadAll(run.file(QStringLiteral("web.ini")));
-        QCOMPARE(forumList.count("\r\n"), kForumListLines);
+        QCOMPARE(forumList.count("\r\n"), forumlist::kLines);
         QVERIFY(forumList.endsWith("\r\n"));
-        QCOMPARE(forumList.split('\n')[2], QStringLiteral("我的论坛\r").toUtf8());
+        QCOMPARE(forumList.split('\n')[forumlist::ForumNameLine(0)],
+                 QStringLiteral("我的论坛\r").toUtf8());
         QTRY_VERIFY(!testenv::ProgramRun::isViewable(window));
         QVERIFY(run.running());
     }
@@ -203,7 +199,7 @@ class DesktopLifecycle : public QObject {
         QCOMPARE(first.process().exitStatus(), QProcess::CrashExit);
         QCOMPARE(namesake.process.state(), QProcess::Running);
         // Before the main window exists, the only window titled "Pellorin" is the box.
-        const QString reopen = second.waitForWindow(kAppTitle);
+        const QString reopen = second.waitForWindow(platform::kProgramName);
         QVERIFY(!reopen.isEmpty());
         QVERIFY(Answer(reopen, QStringLiteral("Return")));
         QString mainWindow;

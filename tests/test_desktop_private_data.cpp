@@ -3,13 +3,14 @@
 // and asks for a missing script named by one; the user types a secret address. None of it
 // appears on the program's standard output or error, and the browser profile that keeps the
 // cookie lies in folders only the user can open.
+#include "form/Cells.h"
 #include "support/DesktopInput.h"
+#include "support/ForumListFile.h"
 #include "support/LocalHttpServer.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnv.h"
 
 #include <QDirIterator>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -48,71 +49,16 @@ QByteArray SecretPage() {
 
 // The forum list of the run: the secret page as the start page, no forums.
 QByteArray ForumList(const QString& home) {
-    QList<QByteArray> lines = {"Home", home.toUtf8()};
-    for (int i = 0; i < 51; ++i)
-        lines << QByteArray() << "http://";
-    lines << QByteArray() << "0"
-          << "0"
-          << "0"
-          << "1" << QByteArray();
-    return lines.join("\r\n") + "\r\n";
+    testenv::ForumListFile file;
+    file.setHome(QStringLiteral("Home"), home);
+    for (int i = 0; i < kPageSlots; ++i)
+        file.setForum(i, QString(), QStringLiteral("http://"));
+    return file.setCell(kOpenToolboxCell, QStringLiteral("0"))
+        .setCell(kUnusedCell53, QStringLiteral("0"))
+        .setCell(kUnusedCell54, QStringLiteral("0"))
+        .setCell(kHotkeyLockedCell, QStringLiteral("1"))
+        .bytes();
 }
-
-// The real program from a folder of its own, with private per-user folders, both of its
-// output channels kept.
-class Run {
-  public:
-    bool start(const QString& home) {
-        const QString exe = folder_.filePath(QStringLiteral("Pellorin"));
-        if (!QFile::copy(qEnvironmentVariable("PELLORIN_EXE"), exe)) return false;
-        testenv::WriteFile(folder_.filePath(QStringLiteral("web.ini")), ForumList(home));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            const QString dir = user_.filePath(QString::fromLatin1(name).toLower());
-            QDir().mkpath(dir);
-            // As a user's folders usually are: open to all but the runtime folder. The
-            // program has to keep its profile private itself.
-            const QFile::Permissions everyone =
-                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-            QFile::setPermissions(
-                dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                         (qstrcmp(name, "XDG_RUNTIME_DIR") ? everyone : QFile::Permissions()));
-            env.insert(QString::fromLatin1(name), dir);
-        }
-        process_.setProcessEnvironment(env);
-        process_.setWorkingDirectory(QDir::tempPath());
-        process_.start(exe, testenv::ProgramArguments());
-        return process_.waitForStarted(10000);
-    }
-    ~Run() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-    QProcess& process() { return process_; }
-    QString userFolder(const char* name) const {
-        return user_.filePath(QString::fromLatin1(name).toLower());
-    }
-    QString mainWindow() const {
-        QDeadlineTimer deadline(kWaitMs);
-        while (!deadline.hasExpired()) {
-            const QStringList ids = testenv::SearchWindows(
-                {QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                 QString::number(process_.processId()), QStringLiteral("--name"),
-                 QStringLiteral("^Pellorin$")});
-            if (!ids.isEmpty()) return ids.constLast();
-            QTest::qWait(100);
-        }
-        return {};
-    }
-
-  private:
-    QTemporaryDir folder_;
-    QTemporaryDir user_;
-    QProcess process_;
-};
 
 // Group and others have no way into the folder.
 bool OnlyTheUser(const QString& path) {
@@ -152,10 +98,16 @@ class DesktopPrivateData : public QObject {
                          QStringLiteral("<script>console.log(location.href);"
                                         "fetch('/typed-seen');</script>"));
 
-        Run run;
-        QVERIFY(run.start(server.url(QStringLiteral("/home?token=")) +
-                          QString::fromLatin1(kAddressSecret)));
-        const QString window = run.mainWindow();
+        // Both output channels are kept; the profile's folders are open to all but the
+        // runtime folder, so the program has to keep its profile private itself.
+        testenv::ProgramRun run;
+        run.keepAllOutput();
+        run.openUserFolders();
+        testenv::WriteFile(run.file(QStringLiteral("web.ini")),
+                           ForumList(server.url(QStringLiteral("/home?token=")) +
+                                     QString::fromLatin1(kAddressSecret)));
+        QVERIFY(run.start());
+        const QString window = run.waitForMainWindow(kWaitMs);
         QVERIFY(!window.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/logged")), 1, kWaitMs);
         QVERIFY(server.hits(QLatin1Char('/') + QString::fromLatin1(kMissingSecret) +

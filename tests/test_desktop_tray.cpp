@@ -2,6 +2,7 @@
 // closing hides the window into the tray under the tip "Orvane"; a button release on the
 // icon opens the tray menu, whose items bring the window back, open the forum settings or
 // end the program; maximising and restoring leave the tray alone.
+#include "settings/ForumListLayout.h"
 #include "support/DesktopInput.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnv.h"
@@ -175,7 +176,7 @@ class DesktopTray : public QObject {
         Program p;
         QVERIFY(p.start());
         const QString forumList = p.run.file(QStringLiteral("web.ini"));
-        QCOMPARE(ReadFile(forumList).count("\r\n"), kForumListLines + 1);
+        QCOMPARE(ReadFile(forumList).count("\r\n"), forumlist::kLines + 1);
         QVERIFY(!QFile::exists(p.run.file(QStringLiteral("wang.dat"))));
 
         QVERIFY(ProgramRun::requestClose(p.window));
@@ -186,7 +187,7 @@ class DesktopTray : public QObject {
         QVERIFY(p.run.running());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(p.run.file(QStringLiteral("wang.dat"))), kWait);
         const QByteArray saved = ReadFile(forumList);
-        QCOMPARE(saved.count("\r\n"), kForumListLines);
+        QCOMPARE(saved.count("\r\n"), forumlist::kLines);
         QVERIFY(saved.startsWith("Home\r\nhttp://127.0.0.1:9/\r\n"));
     }
 

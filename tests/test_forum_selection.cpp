@@ -1,4 +1,5 @@
 // Picking a name in the forum combo box shows and loads every page of that name.
+#include "form/Cells.h"
 #include "pages/ForumSelection.h"
 #include "platform/MessageBox.h"
 #include "support/EngineTest.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using testenv::ShownSlots;
 
 namespace {
 using Names = QMap<int, QString>;
@@ -28,19 +31,13 @@ void Pick(QComboBox* combo, const QString& text) {
     QTest::keyClick(combo, Qt::Key_Down);
 }
 
-QList<int> VisibleSlots(const Form主页& f) {
-    QList<int> shown;
-    for (int i = 0; i < kPageSlots; ++i)
-        if (!f.Frame1另加[i]->isHidden()) shown << i;
-    return shown;
-}
-
 bool AddressRowHidden(const Form主页& f) {
-    return f.Text原始地址->isHidden() && f.Label1[0]->isHidden() && f.Command原始按扭->isHidden();
+    return f.Text原始地址->isHidden() && f.Label1[kStartAddressLabel]->isHidden() &&
+           f.Command原始按扭->isHidden();
 }
 
 bool AddressRowShown(const Form主页& f) {
-    return !f.Text原始地址->isHidden() && !f.Label1[0]->isHidden() &&
+    return !f.Text原始地址->isHidden() && !f.Label1[kStartAddressLabel]->isHidden() &&
            !f.Command原始按扭->isHidden();
 }
 } // namespace
@@ -122,7 +119,7 @@ class ForumSelection : public QObject {
             seen << text;
             return platform::vbOK;
         });
-        QObject::connect(f.Com控制按扭[1], &QPushButton::clicked, &f,
+        QObject::connect(f.Com控制按扭[kSetForumButton], &QPushButton::clicked, &f,
                          [&seen] { seen << kSetForum; });
 
         Pick(f.Combo1, picked);
@@ -138,7 +135,7 @@ class ForumSelection : public QObject {
             QCOMPARE(fx.slotBrowser(i)->navigations, expected);
             QVERIFY(!fx.slotBrowser(i)->calls.contains(QStringLiteral("Stop")));
         }
-        QCOMPARE(VisibleSlots(f), visibleAfter);
+        QCOMPARE(ShownSlots(f), visibleAfter);
         if (events.isEmpty()) QCOMPARE(!f.Frame1->isHidden(), startPageVisible);
         const bool matched = homeLoads || !loadedSlots.isEmpty();
         QVERIFY(matched ? AddressRowHidden(f) : AddressRowShown(f));
@@ -155,7 +152,7 @@ class ForumSelection : public QObject {
 
         QVERIFY(f.Frame1->isHidden());
         QVERIFY(!f.Frame1工具->isHidden());
-        QCOMPARE(VisibleSlots(f), QList<int>{0});
+        QCOMPARE(ShownSlots(f), QList<int>{0});
     }
 
     // Finishing an edit of the combo's text selects nothing and adds nothing to the list.
@@ -190,7 +187,7 @@ class ForumSelection : public QObject {
         QCOMPARE(f.Combo1->currentText(), typed);
         QCOMPARE(fx.slotBrowser(0)->navigations, QStringList{});
         QCOMPARE(fx.slotBrowser(1)->navigations, QStringList{});
-        QCOMPARE(VisibleSlots(f), QList<int>{});
+        QCOMPARE(ShownSlots(f), QList<int>{});
         QCOMPARE(f.Combo1->count(), 2);
     }
 
@@ -245,13 +242,13 @@ class ForumSelection : public QObject {
                                   QStringLiteral("/forum40"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(testenv::TitleOf(f.WebBrowser新加[3]), QStringLiteral("/forum3"),
                                   20000);
-        QCOMPARE(VisibleSlots(f), QList<int>{40});
+        QCOMPARE(ShownSlots(f), QList<int>{40});
         QVERIFY(f.WebBrowser新加[40]->isVisible());
         QVERIFY(!f.WebBrowser新加[3]->isVisible());
 
         Pick(f.Combo1, QStringLiteral("Home"));
         QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/home")), 2, 20000);
-        QCOMPARE(VisibleSlots(f), QList<int>{});
+        QCOMPARE(ShownSlots(f), QList<int>{});
         QVERIFY(f.browser->isVisible());
 
         // Editing forum 40's address changes its stored address and loads nothing.

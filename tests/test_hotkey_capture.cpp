@@ -2,9 +2,13 @@
 // as the boss key and starts or ends the watch; the lock box locks the name; start-up
 // applies the stored lock flag. Registrations are recorded instead of grabbing keys.
 #include "bosskey/HotkeyWatch.h"
+#include "form/Cells.h"
 #include "platform/Hotkeys.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WindowHandles.h"
 #include "support/FormFixture.h"
+#include "support/ForumListFile.h"
+#include "support/StoredFlags.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,12 +39,14 @@ class RecordedRegistrations {
 
 enum class Stop { Cleared, Raised, Untouched };
 
-// A web.ini of 110 lines: unset forums, the lock flag and the key name.
+// A web.ini of "http://" lines but the lock flag and the key name.
 QByteArray ForumListWith(const QByteArray& lockFlag, const QByteArray& keyName) {
-    QList<QByteArray> lines(110, QByteArray("http://"));
-    lines[108] = lockFlag; // Text3(55)
-    lines[109] = keyName;  // Text4
-    return lines.join("\r\n") + "\r\n";
+    testenv::ForumListFile file;
+    for (int line = 0; line < forumlist::kLines; ++line)
+        file.setLine(line, QStringLiteral("http://"));
+    return file.setCell(kHotkeyLockedCell, QString::fromUtf8(lockFlag))
+        .setBossKeyName(QString::fromUtf8(keyName))
+        .bytes();
 }
 
 } // namespace
@@ -66,20 +72,21 @@ class HotkeyCapture : public QObject {
                                 << stop;
         };
         row("Ctrl+Alt+F9", Qt::Key_F9, ctrl | alt, "Ctrl + Alt + F9", 120, 3, Stop::Cleared);
-        row("Shift+A", Qt::Key_A, shift, "Shift + A", 65, 4, Stop::Cleared);
-        row("Ctrl+A", Qt::Key_A, ctrl, "Ctrl + A", 65, 2, Stop::Cleared);
+        row("Shift+A", Qt::Key_A, shift, "Shift + A", platform::kVirtualKeyA, 4, Stop::Cleared);
+        row("Ctrl+A", Qt::Key_A, ctrl, "Ctrl + A", platform::kVirtualKeyA, 2, Stop::Cleared);
         row("Ctrl+Shift+Z", Qt::Key_Z, ctrl | shift, "Ctrl + Shift + Z", 90, 6, Stop::Cleared);
-        row("Alt+A", Qt::Key_A, alt, "Alt + A", 65, 1, Stop::Cleared);
-        row("Shift+Alt+A", Qt::Key_A, shift | alt, "Shift + Alt + A", 65, 5, Stop::Cleared);
+        row("Alt+A", Qt::Key_A, alt, "Alt + A", platform::kVirtualKeyA, 1, Stop::Cleared);
+        row("Shift+Alt+A", Qt::Key_A, shift | alt, "Shift + Alt + A", platform::kVirtualKeyA, 5,
+            Stop::Cleared);
         row("Ctrl+Alt+M", Qt::Key_M, ctrl | alt, "Ctrl + Alt + M", 77, 3, Stop::Cleared);
         row("Ctrl+Shift+Alt+F12", Qt::Key_F12, ctrl | shift | alt, "Ctrl + Shift + Alt + F12", 123,
             7, Stop::Cleared);
-        row("plain A", Qt::Key_A, 0, "A", 65, 0, Stop::Cleared);
-        row("plain F1 (a menu shortcut)", Qt::Key_F1, 0, "F1", 112, 0, Stop::Cleared);
+        row("plain A", Qt::Key_A, 0, "A", platform::kVirtualKeyA, 0, Stop::Cleared);
+        row("plain F1 (a menu shortcut)", Qt::Key_F1, 0, "F1", platform::VK_F1, 0, Stop::Cleared);
         row("Ctrl+P (a menu shortcut)", Qt::Key_P, ctrl, "Ctrl + P", 80, 2, Stop::Cleared);
-        row("keypad 0", Qt::Key_0, keypad, "Numpad 0", 96, 0, Stop::Cleared);
+        row("keypad 0", Qt::Key_0, keypad, "Numpad 0", platform::VK_NUMPAD0, 0, Stop::Cleared);
         row("Ctrl+keypad 9", Qt::Key_9, ctrl | keypad, "Ctrl + Numpad 9", 105, 2, Stop::Cleared);
-        row("Num Lock", Qt::Key_NumLock, 0, "Num-Lock", 144, 0, Stop::Cleared);
+        row("Num Lock", Qt::Key_NumLock, 0, "Num-Lock", platform::VK_NUMLOCK, 0, Stop::Cleared);
         row("Ctrl alone", Qt::Key_Control, ctrl, "Ctrl + ", -1, 0, Stop::Untouched);
         row("Shift alone", Qt::Key_Shift, shift, "Shift + ", -1, 0, Stop::Untouched);
         row("Ctrl+1", Qt::Key_1, ctrl, "Ctrl + ", -1, 0, Stop::Untouched);
@@ -183,7 +190,7 @@ class HotkeyCapture : public QObject {
     // Without an X11 display there are no global key grabs: registration is refused and
     // the capture still names the combination.
     void registrationRefusedWithoutX11() {
-        QVERIFY(!platform::RegisterHotKey(1, 49151, platform::MOD_CONTROL, 65));
+        QVERIFY(!platform::RegisterHotKey(1, 49151, platform::MOD_CONTROL, platform::kVirtualKeyA));
         testenv::FormFixture fx;
         Form主页& f = fx.form();
         QTest::keyClick(f.Text4, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
@@ -198,13 +205,13 @@ class HotkeyCapture : public QObject {
         f.Text4->setText(QStringLiteral("Ctrl + Alt + A"));
 
         f.Check2->setChecked(true);
-        QCOMPARE(f.Text3[55]->text(), QStringLiteral("1"));
+        QCOMPARE(f.Text3[kHotkeyLockedCell]->text(), QStringLiteral("1"));
         QCOMPARE(f.Check2->text(), QStringLiteral("已锁定热键"));
         QVERIFY(f.Text4->isReadOnly());
         QCOMPARE(f.Text4->text(), QStringLiteral("Ctrl + Alt + A"));
 
         f.Check2->setChecked(false);
-        QCOMPARE(f.Text3[55]->text(), QStringLiteral("0"));
+        QCOMPARE(f.Text3[kHotkeyLockedCell]->text(), QStringLiteral("0"));
         QCOMPARE(f.Check2->text(), QStringLiteral("请重设热键"));
         QCOMPARE(f.Text4->text(), QString());
         QVERIFY(f.Text4->isReadOnly()); // only start-up makes the box editable again
@@ -213,10 +220,8 @@ class HotkeyCapture : public QObject {
     void startUpWithStoredFlag_data() {
         QTest::addColumn<QByteArray>("flag");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("1") << QByteArray("1") << true;
-        QTest::newRow("0") << QByteArray("0") << false;
-        QTest::newRow(" 1") << QByteArray(" 1") << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        for (const testenv::StoredFlag& flag : testenv::kStoredFlags)
+            QTest::newRow(flag.row) << QByteArray(flag.text) << flag.set;
     }
 
     void startUpWithStoredFlag() {
@@ -234,7 +239,8 @@ class HotkeyCapture : public QObject {
                  locked ? QStringLiteral("已锁定热键") : QStringLiteral("请重设热键"));
         QCOMPARE(f.Text4->isReadOnly(), locked);
         QCOMPARE(f.Text4->text(), locked ? QStringLiteral("Ctrl + Alt + A") : QString());
-        QCOMPARE(f.Text3[55]->text(), locked ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(f.Text3[kHotkeyLockedCell]->text(),
+                 locked ? QStringLiteral("1") : QStringLiteral("0"));
         QVERIFY(registrations.calls.empty()); // start-up registers nothing
     }
 };

@@ -4,6 +4,7 @@
 // a 10 ms timer on the user-interface thread is measured and reported), the good pages
 // load, and "停止" stops the hanging start page. The servers run on a thread of their own,
 // so that their work never counts against the window.
+#include "form/Cells.h"
 #include "pages/OpeningPages.h"
 #include "platform/StatusBar.h"
 #include "support/EngineTest.h"
@@ -23,7 +24,6 @@ using testenv::TitleOf;
 
 namespace {
 constexpr int kLoadMs = 180000; // an upper bound: a loaded machine took nearly two minutes
-constexpr int kStopButton = 5;  // "停止"
 constexpr int kTickMs = 10;     // the probe of the user-interface thread
 constexpr qint64 kNotableGapMs = 50;
 constexpr int kBigPageBytes = 50 * 1024 * 1024;
@@ -204,8 +204,8 @@ class MisbehavingForums : public QObject {
             QTRY_COMPARE_WITH_TIMEOUT(
                 count(bad, &LocalHttpServer::abandoned, QStringLiteral("/hang")), hangRequests,
                 kLoadMs);
-            QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(1), QStringLiteral("下载完成"),
-                                      kLoadMs);
+            QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(kStatePanel),
+                                      QStringLiteral("下载完成"), kLoadMs);
             QVERIFY(f.progressBar->isHidden());
             const qint64 worstAfterOpenAll = probe.takeWorstMs();
 

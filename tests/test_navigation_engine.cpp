@@ -1,4 +1,5 @@
 // Page navigation with the real web engine: each view really shows the page of its slot.
+#include "form/Cells.h"
 #include "pages/Navigation.h"
 #include "platform/StatusBar.h"
 #include "support/EngineTest.h"
@@ -32,13 +33,13 @@ class NavigationEngine : public QObject {
         Form主页& f = engine.form();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home page"), kLoadMs);
 
-        f.Com控制按扭[8]->click(); // open forum: slot 0
+        f.Com控制按扭[kOpenForumButton]->click(); // open forum: slot 0
         QVERIFY(!f.Frame1另加[0]->isHidden());
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[0]), QStringLiteral("Forum page 0"),
                                   kLoadMs);
         for (int k = 0; k < kSetForums - 1; ++k) {
             f.Comm下页[k]->click();
-            QCOMPARE(f.stateBar->panelText(5), forums[k + 1]);
+            QCOMPARE(f.stateBar->panelText(kAddressPanel), forums[k + 1]);
             QVERIFY(f.Frame1另加[k]->isHidden());
             QVERIFY(!f.Frame1另加[k + 1]->isHidden());
             QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[k + 1]),
@@ -51,7 +52,8 @@ class NavigationEngine : public QObject {
         QCOMPARE(TitleOf(f.WebBrowser新加[2]), QStringLiteral("Forum page 2"));
         f.Comm下页[2]->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.hits(QStringLiteral("/forum3")), 2, kLoadMs);
-        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(1), QStringLiteral("下载完成"), kLoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(kStatePanel), QStringLiteral("下载完成"),
+                                  kLoadMs);
 
         // Forum 4 is unset: the walk stops with the message.
         f.Comm下页[3]->click();
@@ -107,11 +109,12 @@ class NavigationEngine : public QObject {
             std::function<void()> run;
             platform::IWebBrowser2* page;
         } steps[] = {
-            {"open forum", [&f] { f.Com控制按扭[8]->click(); }, f.WebBrowser新加[0]},
+            {"open forum", [&f] { f.Com控制按扭[kOpenForumButton]->click(); }, f.WebBrowser新加[0]},
             {"next page", [&f] { f.Comm下页[0]->click(); }, f.WebBrowser新加[1]},
             {"previous page", [&f] { f.Comman上页[1]->click(); }, f.WebBrowser新加[0]},
-            {"home button", [&f] { f.Com控制按扭[0]->click(); }, f.browser},
-            {"open forum again", [&f] { f.Com控制按扭[8]->click(); }, f.WebBrowser新加[0]},
+            {"home button", [&f] { f.Com控制按扭[kHomeButton]->click(); }, f.browser},
+            {"open forum again", [&f] { f.Com控制按扭[kOpenForumButton]->click(); },
+             f.WebBrowser新加[0]},
             {"previous to the start page", [&f] { f.Comman上页[0]->click(); }, f.browser},
         };
         for (const auto& step : steps) {
@@ -120,7 +123,7 @@ class NavigationEngine : public QObject {
             QVERIFY2(!selectionInForumBox(), step.command);
         }
 
-        f.Com控制按扭[8]->click(); // open forum, then the next page: slot 1
+        f.Com控制按扭[kOpenForumButton]->click(); // open forum, then the next page: slot 1
         f.Comm下页[0]->click();
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[1]), QStringLiteral("Forum page 1"),
                                   kLoadMs);

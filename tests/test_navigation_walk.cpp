@@ -1,5 +1,6 @@
 // Walking through the page slots with the next-page and previous-page buttons, and the two
 // "返回主页" ends. Recording browsers show which browser is told to go where.
+#include "form/Cells.h"
 #include "pages/Navigation.h"
 #include "platform/StatusBar.h"
 #include "support/FormFixture.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 using testenv::FormFixture;
+using testenv::ShownSlots;
 
 namespace {
 QString ForumAddress(int i) {
@@ -28,13 +30,6 @@ void SetUp(FormFixture& fx, int front) {
     f.Frame1->hide();
     f.Frame1另加[front]->show();
     fx.clearRecords();
-}
-
-QList<int> ShownSlots(Form主页& f) {
-    QList<int> shown;
-    for (int i = 0; i < kPageSlots; ++i)
-        if (!f.Frame1另加[i]->isHidden()) shown.append(i);
-    return shown;
 }
 
 QList<int> NavigatedSlots(FormFixture& fx) {
@@ -64,7 +59,7 @@ class NavigationWalk : public QObject {
         QCOMPARE(NavigatedSlots(fx), QList<int>{k + 1});
         QCOMPARE(fx.slotBrowser(k + 1)->navigations,
                  QStringList{QStringLiteral("stored %1").arg(k + 1)});
-        QCOMPARE(f.stateBar->panelText(5), ForumAddress(k + 1));
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), ForumAddress(k + 1));
         QVERIFY(fx.startBrowser()->navigations.isEmpty());
         QVERIFY(fx.boxes.texts.isEmpty());
     }
@@ -83,7 +78,7 @@ class NavigationWalk : public QObject {
         f.Comman上页[k]->click();
         QCOMPARE(ShownSlots(f), QList<int>{k - 1});
         QVERIFY(NavigatedSlots(fx).isEmpty());
-        QCOMPARE(f.stateBar->panelText(5), kUnsetAddress);
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), kUnsetAddress);
         QVERIFY(fx.boxes.texts.isEmpty());
     }
 
@@ -107,19 +102,19 @@ class NavigationWalk : public QObject {
         f.Text2[4]->setText(address);
         f.Text新加[4]->setText(address);
         f.Text2[5]->setText(kUnsetAddress); // never looked at
-        f.stateBar->setPanelText(5, QStringLiteral("before"));
+        f.stateBar->setPanelText(kAddressPanel, QStringLiteral("before"));
         f.Comm下页[3]->click();
         if (unset) {
             QCOMPARE(fx.boxes.texts, QStringList{QStringLiteral("请先设置网址，才能正常打开页面")});
             QCOMPARE(fx.boxes.titles, QStringList{QStringLiteral("Pellorin")});
             QCOMPARE(ShownSlots(f), QList<int>{3});
             QVERIFY(NavigatedSlots(fx).isEmpty());
-            QCOMPARE(f.stateBar->panelText(5), QStringLiteral("before"));
+            QCOMPARE(f.stateBar->panelText(kAddressPanel), QStringLiteral("before"));
         } else {
             QVERIFY(fx.boxes.texts.isEmpty());
             QCOMPARE(ShownSlots(f), QList<int>{4});
             QCOMPARE(fx.slotBrowser(4)->navigations, QStringList{address});
-            QCOMPARE(f.stateBar->panelText(5), address);
+            QCOMPARE(f.stateBar->panelText(kAddressPanel), address);
         }
     }
 
@@ -129,11 +124,11 @@ class NavigationWalk : public QObject {
         SetUp(fx, 3);
         QStringList panel;
         f.Comm下页[3]->click();
-        panel << f.stateBar->panelText(5);
+        panel << f.stateBar->panelText(kAddressPanel);
         f.Comman上页[4]->click();
-        panel << f.stateBar->panelText(5);
+        panel << f.stateBar->panelText(kAddressPanel);
         f.Comm下页[3]->click();
-        panel << f.stateBar->panelText(5);
+        panel << f.stateBar->panelText(kAddressPanel);
         QCOMPARE(fx.slotBrowser(4)->navigations, (QStringList{ForumAddress(4), ForumAddress(4)}));
         QVERIFY(fx.slotBrowser(3)->navigations.isEmpty());
         QCOMPARE(panel, (QStringList{ForumAddress(4), ForumAddress(3), ForumAddress(4)}));
@@ -145,7 +140,7 @@ class NavigationWalk : public QObject {
         SetUp(fx, 0);
         f.Tex原主页[1]->setText(QStringLiteral("http://127.0.0.1:9/home"));
         f.Text原始地址->hide();
-        f.Label1[0]->hide();
+        f.Label1[kStartAddressLabel]->hide();
         f.Command原始按扭->hide();
         f.Combo1->hide();
         f.Frame1工具->show();
@@ -154,9 +149,9 @@ class NavigationWalk : public QObject {
         f.Comman上页[0]->click();
         QVERIFY(!f.Frame1->isHidden());
         QCOMPARE(ShownSlots(f), QList<int>{7});
-        QVERIFY(!f.Text原始地址->isHidden() && !f.Label1[0]->isHidden() &&
+        QVERIFY(!f.Text原始地址->isHidden() && !f.Label1[kStartAddressLabel]->isHidden() &&
                 !f.Command原始按扭->isHidden());
-        QCOMPARE(f.stateBar->panelText(5), QStringLiteral("http://127.0.0.1:9/home"));
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), QStringLiteral("http://127.0.0.1:9/home"));
         QVERIFY(fx.startBrowser()->navigations.isEmpty());
         QVERIFY(f.Combo1->isHidden());
         QVERIFY(!f.Frame1工具->isHidden());
@@ -181,9 +176,9 @@ class NavigationWalk : public QObject {
         f.Combo1->hide();
         f.Text原始地址->setText(addressBox);
         f.Text原始地址->hide();
-        f.stateBar->setPanelText(5, QStringLiteral("kept"));
+        f.stateBar->setPanelText(kAddressPanel, QStringLiteral("kept"));
         f.Comm下页[50]->click();
-        QCOMPARE(f.stateBar->panelText(5), QStringLiteral("kept"));
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), QStringLiteral("kept"));
         QVERIFY(fx.startBrowser()->navigations.isEmpty());
         QVERIFY(NavigatedSlots(fx).isEmpty());
         if (unset) {
@@ -196,7 +191,7 @@ class NavigationWalk : public QObject {
             QVERIFY(!f.Frame1->isHidden());
             QVERIFY(f.Frame1工具->isHidden());
             QVERIFY(!f.Combo1->isHidden());
-            QVERIFY(!f.Text原始地址->isHidden() && !f.Label1[0]->isHidden() &&
+            QVERIFY(!f.Text原始地址->isHidden() && !f.Label1[kStartAddressLabel]->isHidden() &&
                     !f.Command原始按扭->isHidden());
         }
     }

@@ -1,5 +1,6 @@
 // Opening pages with the real web engine: open all loads the start page and all 51 slots
 // behind the view; the address row loads typed addresses into the start page.
+#include "form/Cells.h"
 #include "platform/StatusBar.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
@@ -32,7 +33,7 @@ class OpeningEngine : public QObject {
         QTest::keyClick(f.Text原始地址, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Other page"), kLoadMs);
 
-        f.Com控制按扭[9]->click();
+        f.Com控制按扭[kOpenAllButton]->click();
         for (int i = 0; i < kPageSlots; ++i)
             QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.WebBrowser新加[i]),
                                       QStringLiteral("Forum page %1").arg(i), kLoadMs);
@@ -40,7 +41,8 @@ class OpeningEngine : public QObject {
         QVERIFY(!f.Frame1->isHidden());
         for (QGroupBox* frame : f.Frame1另加)
             QVERIFY(frame->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(1), QStringLiteral("下载完成"), kLoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(kStatePanel), QStringLiteral("下载完成"),
+                                  kLoadMs);
         QTRY_VERIFY_WITH_TIMEOUT(f.progressBar->isHidden(), kLoadMs);
         for (int i = 0; i < kPageSlots; ++i)
             QCOMPARE(server.hits(QStringLiteral("/forum%1").arg(i)), 1);

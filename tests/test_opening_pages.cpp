@@ -1,5 +1,6 @@
 // The open-forum command, opening all pages, the start page address row and the pulse of
 // the two buttons. Recording browsers show which browser is told to go where.
+#include "form/Cells.h"
 #include "pages/OpeningPages.h"
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
@@ -14,24 +15,16 @@
 #include <QtTest>
 
 using testenv::FormFixture;
+using testenv::ShownSlots;
 
 namespace {
-constexpr int kOpenForum = 8;
-constexpr int kOpenAll = 9;
 
 QString ForumAddress(int i) {
     return QStringLiteral("http://127.0.0.1:9/forum%1").arg(i);
 }
 
-QList<int> ShownSlots(Form主页& f) {
-    QList<int> shown;
-    for (int i = 0; i < kPageSlots; ++i)
-        if (!f.Frame1另加[i]->isHidden()) shown.append(i);
-    return shown;
-}
-
 bool AddressRowShown(Form主页& f) {
-    return !f.Text原始地址->isHidden() && !f.Label1[0]->isHidden() &&
+    return !f.Text原始地址->isHidden() && !f.Label1[kStartAddressLabel]->isHidden() &&
            !f.Command原始按扭->isHidden();
 }
 } // namespace
@@ -45,7 +38,7 @@ class OpeningPages : public QObject {
         f.Text2[0]->setText(QStringLiteral("http://"));
         f.Text新加[0]->setText(QStringLiteral("http://"));
         fx.clearRecords();
-        f.Com控制按扭[kOpenForum]->click();
+        f.Com控制按扭[kOpenForumButton]->click();
         QCOMPARE(fx.boxes.texts,
                  QStringList{QStringLiteral("请先点击“论坛设置”按扭，进行填写网址，才能打开页面")});
         QVERIFY(!f.Frame1->isHidden());
@@ -75,19 +68,19 @@ class OpeningPages : public QObject {
         }
         f.Frame1工具->setVisible(toolbox);
         f.Combo1->hide();
-        f.stateBar->setPanelText(5, QStringLiteral("kept"));
+        f.stateBar->setPanelText(kAddressPanel, QStringLiteral("kept"));
         fx.clearRecords();
-        f.Com控制按扭[kOpenForum]->click();
+        f.Com控制按扭[kOpenForumButton]->click();
         QList<int> expected{0};
         if (front >= 0) expected.append(front);
         QCOMPARE(ShownSlots(f), expected);
         QVERIFY(f.Frame1->isHidden());
         QVERIFY(f.Frame1工具->isHidden());
-        QVERIFY(f.Text原始地址->isHidden() && f.Label1[0]->isHidden() &&
+        QVERIFY(f.Text原始地址->isHidden() && f.Label1[kStartAddressLabel]->isHidden() &&
                 f.Command原始按扭->isHidden());
         QCOMPARE(fx.slotBrowser(0)->navigations, QStringList{QStringLiteral("stored 0")});
         QVERIFY(f.Combo1->isHidden());
-        QCOMPARE(f.stateBar->panelText(5), QStringLiteral("kept"));
+        QCOMPARE(f.stateBar->panelText(kAddressPanel), QStringLiteral("kept"));
         QVERIFY(fx.boxes.texts.isEmpty());
     }
 
@@ -105,7 +98,7 @@ class OpeningPages : public QObject {
         f.Frame1->hide();
         f.Frame1另加[7]->show();
         fx.clearRecords();
-        f.Com控制按扭[kOpenAll]->click();
+        f.Com控制按扭[kOpenAllButton]->click();
         QCOMPARE(fx.startBrowser()->navigations,
                  QStringList{QStringLiteral("http://127.0.0.1:9/home")});
         for (int i = 0; i < kPageSlots; ++i)
@@ -155,7 +148,7 @@ class OpeningPages : public QObject {
             QMetaObject::invokeMethod(f.打开论坛开关时间, "timeout");
             for (int i = 0; i < int(f.Com控制按扭.size()); ++i) {
                 const QRect now = f.Com控制按扭[i]->geometry();
-                if (i == 0 || i == kOpenForum) {
+                if (i == 0 || i == kOpenForumButton) {
                     QCOMPARE(now.height(), expected);
                     QCOMPARE(now.topLeft(), before[i].topLeft());
                     QCOMPARE(now.width(), before[i].width());

@@ -2,6 +2,7 @@
 // slot, or in a window hidden in the tray or minimised) opens no window and gets every
 // dialog answered as dismissed; the page on screen asks through a dialog that names its
 // site in full.
+#include "form/Cells.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
 
@@ -76,7 +77,8 @@ class PageDialogs : public QObject {
 
         platform::IWebBrowser2* asking = f.browser;
         if (place == QLatin1String("slot")) {
-            f.Com控制按扭[9]->click(); // open all: the slots load behind the start page
+            f.Com控制按扭[kOpenAllButton]
+                ->click(); // open all: the slots load behind the start page
             asking = f.WebBrowser新加[0];
             QTRY_COMPARE_WITH_TIMEOUT(TitleOf(asking), QStringLiteral("Forum page 0"), kLoadMs);
         } else if (place == QLatin1String("tray")) {

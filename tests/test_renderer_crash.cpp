@@ -1,6 +1,7 @@
 // One page's renderer process dies: the page says so, the other pages and the window go on
 // working, and the dead page loads again on its next navigation. Real engine, real pages on
 // three loopback sites, so that pages do not share one renderer process.
+#include "form/Cells.h"
 #include "pages/OpeningPages.h"
 #include "platform/CrashNotice.h"
 #include "platform/StatusBar.h"
@@ -100,7 +101,8 @@ class RendererCrash : public QObject {
         QCOMPARE(CrashNoticeOf(victim)->size(), victim->size());
         // A load the dead renderer took with it ends (the engine reports it as failed).
         QTRY_VERIFY_WITH_TIMEOUT(!victim->Busy(), kLoadMs);
-        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(1), QStringLiteral("下载完成"), kLoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.stateBar->panelText(kStatePanel), QStringLiteral("下载完成"),
+                                  kLoadMs);
         QVERIFY(f.progressBar->isHidden());
 
         // The other pages go on: their scripts run, they say nothing of a crash, and one of

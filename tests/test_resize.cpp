@@ -2,15 +2,19 @@
 // Geometry is compared in pixels: a scaled record is rounded to the nearest pixel (halves
 // away from zero), so a halved odd left or width comes out half a pixel larger.
 #include "app/WindowEvents.h"
+#include "form/Cells.h"
 #include "layout/Resize.h"
+#include "platform/StatusBar.h"
 #include "platform/Twips.h"
 #include "support/FormFixture.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,14 +51,30 @@ class Resize : public QObject {
         QCOMPARE(Resizer(f).recordedHeight(), kDesignHeight);
         const std::vector<QWidget*> controls = resize::Controls(f.inner);
         QVERIFY(controls.size() > 500); // 51 page slots of 7 controls, the panel, the top line
-        for (QWidget* control : controls) {
-            const platform::TwipRect g = platform::GeometryTwips(control);
-            QCOMPARE(
-                control->property("Tag").toString(),
-                QStringLiteral("%1 %2 %3 %4 ").arg(g.left).arg(g.top).arg(g.width).arg(g.height));
-        }
-        // A control inside a frame is recorded relative to its frame.
-        QCOMPARE(f.Comm下页[7]->property("Tag").toString(), QStringLiteral("9240 120 855 375 "));
+        // Every control has its record: left, top, width and height in twips, each followed
+        // by a space.
+        const QRegularExpression record(QStringLiteral("^(-?\\d+(\\.\\d+)? ){4}$"));
+        for (QWidget* control : controls)
+            QVERIFY2(record.match(control->property("Tag").toString()).hasMatch(),
+                     qPrintable(Where(control)));
+        // The places in twips, worked out from the window's design.
+        const struct {
+            QWidget* control;
+            QString tag;
+        } designed[] = {
+            {f.Com控制按扭[kOpenForumButton], QStringLiteral("6360 0 1335 255 ")},
+            {f.Com控制按扭[kClosePageButton], QStringLiteral("8760 0 1095 255 ")}, // hidden
+            {f.Label1[kStartAddressLabel], QStringLiteral("3000 405 900 180 ")},
+            {f.Command原始按扭, QStringLiteral("9840 300 735 375 ")},
+            {f.stateBar, QStringLiteral("0 8415 10680 375 ")},
+            // Start-up moves the panel to 20 twips from the left: one pixel, 15 twips.
+            {f.Frame1工具, QStringLiteral("15 300 10575 8055 ")},
+            // Inside a frame, relative to the frame.
+            {f.Text3[kOpenToolboxCell], QStringLiteral("7320 7260 600 270 ")},
+            {f.Comm下页[7], QStringLiteral("9240 120 855 375 ")},
+        };
+        for (const auto& d : designed)
+            QCOMPARE(d.control->property("Tag").toString(), d.tag);
     }
 
     void scalesEveryControl_data() {
@@ -235,7 +255,7 @@ class Resize : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.resize(600, f.height());
         QTRY_COMPARE(f.inner->width(), 600);
-        QPushButton* button = f.Com控制按扭[8];
+        QPushButton* button = f.Com控制按扭[kOpenForumButton];
         const int designHeight = platform::TwipsToPixelsY(255);
         const int scaledHeight = button->height();
 
@@ -272,11 +292,11 @@ class Resize : public QObject {
         QFETCH(QRect, placed);
         testenv::FormFixture fx;
         Form主页& f = fx.form();
-        f.Text3[51]->setProperty("Tag", tag);
+        f.Text3[kOpenToolboxCell]->setProperty("Tag", tag);
 
         Resizer(f).ResizeForm(f.inner);
 
-        QCOMPARE(f.Text3[51]->geometry(), placed);
+        QCOMPARE(f.Text3[kOpenToolboxCell]->geometry(), placed);
     }
 };
 

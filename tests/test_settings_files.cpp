@@ -1,10 +1,12 @@
 // web.ini and wang.dat: what the close path writes byte for byte, what start-up reads back,
 // the locale's code page, files that cannot be read, and saves cut short by a killed process.
+#include "form/Cells.h"
 #include "form/DefaultAddresses.h"
 #include "settings/ForumListFiles.h"
 #include "settings/SettingsFiles.h"
 #include "support/FilePermissions.h"
 #include "support/FormFixture.h"
+#include "support/ForumListFile.h"
 #include "support/ForumListLayout.h"
 
 #include <QApplication>
@@ -34,18 +36,14 @@ constexpr int kLongLine = 4000; // long lines make a save take long enough to be
 // 110 texts that differ from each other and from every design value: spaces at both ends
 // kept, Chinese names, one empty cell.
 QStringList DistinctTexts() {
-    QStringList texts;
-    for (int line = 1; line <= testenv::kForumListLines; ++line) {
-        if (line == 60)
-            texts.append(QString());
-        else if (line == 109) // the hotkey-locked flag: start-up keeps only "1"
-            texts.append(QStringLiteral("1"));
-        else if (line % 2 == 1)
-            texts.append(QStringLiteral(" 论坛%1 name ").arg(line));
-        else
-            texts.append(QStringLiteral("http://127.0.0.1:8%1/forum?x=%1").arg(line));
-    }
-    return texts;
+    testenv::ForumListFile file;
+    for (int line = 1; line <= forumlist::kLines; ++line)
+        file.setLine(line - 1, line % 2 == 1
+                                   ? QStringLiteral(" 论坛%1 name ").arg(line)
+                                   : QStringLiteral("http://127.0.0.1:8%1/forum?x=%1").arg(line));
+    return file.setLine(forumlist::ForumAddressLine(28), QString())
+        .setCell(kHotkeyLockedCell, QStringLiteral("1")) // start-up keeps only "1" there
+        .texts();
 }
 
 QByteArray CrLfLines(const QStringList& lines) {
@@ -72,7 +70,7 @@ void SetPerUserValue(const QString& value) {
 // in turn until it is killed.
 int SaveForever(const QString& path) {
     QStringList first, second;
-    for (int line = 0; line < testenv::kForumListLines; ++line) {
+    for (int line = 0; line < forumlist::kLines; ++line) {
         first.append(QString(kLongLine, QLatin1Char('a' + line % 26)));
         second.append(QString(kLongLine, QLatin1Char('A' + line % 26)));
     }
@@ -100,24 +98,24 @@ class SettingsFiles : public QObject {
 
     void roundTripRestoresEveryCell() {
         const QStringList texts = DistinctTexts();
-        QStringList comboEntries = {texts[0]};
+        QStringList comboEntries = {texts[forumlist::kHomeNameLine]};
         for (int i = 0; i < kPageSlots; ++i)
-            comboEntries.append(texts[2 + 2 * i]);
+            comboEntries.append(texts[forumlist::ForumNameLine(i)]);
 
         QByteArray forumList, comboList;
         {
             testenv::FormFixture fx(false);
             const std::vector<QLineEdit*> cells = testenv::ForumListCells(fx.form());
-            for (int line = 0; line < testenv::kForumListLines; ++line)
+            for (int line = 0; line < forumlist::kLines; ++line)
                 cells[line]->setText(texts[line]);
             保存模块::SaveForumList(fx.form());
             保存模块::SaveComboList(fx.form());
             forumList = testenv::ReadFile(fx.folder.file(QStringLiteral("web.ini")));
             comboList = testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat")));
         }
-        QCOMPARE(forumList.count("\r\n"), testenv::kForumListLines);
+        QCOMPARE(forumList.count("\r\n"), forumlist::kLines);
         QCOMPARE(forumList, CrLfLines(texts));
-        QCOMPARE(comboList.count("\r\n"), testenv::kComboListLines);
+        QCOMPARE(comboList.count("\r\n"), forumlist::kComboListLines);
         QCOMPARE(comboList, CrLfLines(comboEntries));
 
         testenv::FormFixture fx(false);
@@ -142,9 +140,9 @@ class SettingsFiles : public QObject {
         QTest::addColumn<QStringList>("cells");
 
         const QStringList texts = DistinctTexts();
-        QStringList first104 = texts.mid(0, 104);
+        QStringList first104 = texts.mid(0, forumlist::kFirstSettingsLine);
         QStringList padded = first104;
-        while (padded.size() < testenv::kForumListLines)
+        while (padded.size() < forumlist::kLines)
             padded.append(QString());
 
         QTest::newRow("CR LF") << CrLfLines(texts) << QString() << texts;
@@ -200,10 +198,10 @@ class SettingsFiles : public QObject {
         }
         for (int i = 0; i < kPageSlots; ++i)
             QCOMPARE(f.Text新加[i]->text(), f.Text2[i]->text());
-        QCOMPARE(f.Text3[52]->text(), QStringLiteral("在下面一行写上“1”为自动打开页面："));
-        QCOMPARE(f.Text3[53]->text(), QStringLiteral("0"));
-        QCOMPARE(f.Text3[54]->text(), QStringLiteral("0"));
-        QCOMPARE(f.Text3[55]->text(), QStringLiteral("1"));
+        QCOMPARE(f.Text3[kPromptCell]->text(), QStringLiteral("在下面一行写上“1”为自动打开页面："));
+        QCOMPARE(f.Text3[kUnusedCell53]->text(), QStringLiteral("0"));
+        QCOMPARE(f.Text3[kUnusedCell54]->text(), QStringLiteral("0"));
+        QCOMPARE(f.Text3[kHotkeyLockedCell]->text(), QStringLiteral("1"));
         // Start-up creates no file; only a close request writes them.
         QVERIFY(!QFile::exists(fx.folder.file(QStringLiteral("web.ini"))));
         QVERIFY(!QFile::exists(fx.folder.file(QStringLiteral("wang.dat"))));
@@ -271,8 +269,8 @@ class SettingsFiles : public QObject {
             comboList = testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat")));
         }
         const QList<QByteArray> forumLines = forumList.split('\n');
-        QCOMPARE(forumLines[0], stored + '\r');
-        QCOMPARE(forumLines[2 + 2 * kForum], stored + '\r');
+        QCOMPARE(forumLines[forumlist::kHomeNameLine], stored + '\r');
+        QCOMPARE(forumLines[forumlist::ForumNameLine(kForum)], stored + '\r');
         const QList<QByteArray> comboLines = comboList.split('\n');
         QCOMPARE(comboLines[0], stored + '\r');
         QCOMPARE(comboLines[1 + kForum], stored + '\r');
@@ -331,7 +329,7 @@ class SettingsFiles : public QObject {
         }
         // The other file is still saved on close.
         QCOMPARE(testenv::ReadFile(fx.folder.file(QStringLiteral("wang.dat"))).count("\r\n"),
-                 testenv::kComboListLines);
+                 forumlist::kComboListLines);
     }
 
     // web.ini kept elsewhere through a symbolic link: the save replaces the file it points to
@@ -369,7 +367,7 @@ class SettingsFiles : public QObject {
         testenv::ProgramFolder folder;
         const QString path = folder.file(QStringLiteral("web.ini"));
         QStringList older;
-        for (int line = 0; line < testenv::kForumListLines; ++line)
+        for (int line = 0; line < forumlist::kLines; ++line)
             older.append(QStringLiteral("older %1").arg(line));
         QVERIFY(settings::WriteLines(path, older));
 
@@ -377,7 +375,7 @@ class SettingsFiles : public QObject {
         QSet<QByteArray> whole = {CrLfLines(older)};
         for (QChar first : {QLatin1Char('a'), QLatin1Char('A')}) {
             QStringList lines;
-            for (int line = 0; line < testenv::kForumListLines; ++line)
+            for (int line = 0; line < forumlist::kLines; ++line)
                 lines.append(QString(kLongLine, QChar(first.unicode() + line % 26)));
             whole.insert(CrLfLines(lines));
         }

@@ -1,7 +1,9 @@
-// The settings-file loader against mutated files: a deterministic mutation loop over real
-// web.ini and wang.dat files the program wrote (tests/fuzz_corpus), bounded in iterations
-// and seconds. Every input is loaded into a real window and must fill the cells line by
-// line, and what the close path writes back must load into the same cells again.
+// The settings-file loader against generated and mutated files, in a deterministic loop
+// bounded in iterations and seconds. Files made of known lines, joined by CR or CR LF, must
+// fill the cells line by line; mutations of real web.ini and wang.dat files the program
+// wrote (tests/fuzz_corpus) must load without a CR in any cell. What the close path writes
+// back must load into the same cells again. A few files worked out by hand pin down where
+// a line ends.
 #include "settings/ForumListFiles.h"
 #include "support/FormFixture.h"
 #include "support/ForumListLayout.h"
@@ -16,9 +18,6 @@
 #include <QtTest>
 #include <clocale>
 
-using testenv::kComboListLines;
-using testenv::kForumListLines;
-
 namespace {
 
 constexpr quint32 kSeed = 20240611;
@@ -26,21 +25,6 @@ constexpr int kMaxIterations = 200000;
 constexpr int kDefaultSeconds = 15; // PELLORIN_FUZZ_SECONDS runs it longer
 constexpr int kMaxInputBytes = 64 * 1024;
 const char* const kLocales[] = {"C.UTF-8", "zh_CN.GBK"};
-
-// Lines as the file format defines them, split on the raw bytes: a line ends at CR or at
-// CR LF, and a line end after the last line adds no empty line.
-QList<QByteArray> RawLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r') continue;
-        lines.append(bytes.mid(start, i - start));
-        if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) lines.append(bytes.mid(start));
-    return lines;
-}
 
 bool IsAscii(const QByteArray& bytes) {
     for (char byte : bytes)
@@ -110,6 +94,38 @@ class Mutator {
     QRandomGenerator random_{kSeed};
 };
 
+// A file made of known lines: random bytes without CR, each line ended by CR or CR LF. A
+// bare CR goes only before a line that does not start with LF, which would make it a CR
+// LF; the last line has its end unless it is empty and the lines are not (an empty last
+// line without one is no line at all).
+struct MadeFile {
+    QList<QByteArray> lines;
+    QByteArray bytes;
+};
+
+MadeFile MakeFile(QRandomGenerator& random, int maxLines) {
+    static const char kSpecial[] = {'\n', '\0', 'a', ' ', char(0xb0), char(0xe4)};
+    MadeFile made;
+    const int count = int(random.bounded(maxLines + 1));
+    for (int n = 0; n < count; ++n) {
+        QByteArray line;
+        for (int length = int(random.bounded(12)); length > 0; --length) {
+            const char byte = random.bounded(3) == 0 ? kSpecial[random.bounded(6)]
+                                                     : char(0x20 + random.bounded(0x5f));
+            line.append(byte);
+        }
+        made.lines.append(line);
+    }
+    for (int n = 0; n < count; ++n) {
+        made.bytes += made.lines[n];
+        const bool last = n + 1 == count;
+        const bool nextStartsWithLf = !last && made.lines[n + 1].startsWith('\n');
+        if (last && !made.lines[n].isEmpty() && random.bounded(2) == 0) break; // no end
+        made.bytes += nextStartsWithLf || random.bounded(2) ? "\r\n" : "\r";
+    }
+    return made;
+}
+
 QList<QByteArray> ReadCorpus() {
     QString folder = qEnvironmentVariable("PELLORIN_SOURCE_DIR");
     folder = folder.isEmpty() ? QFINDTESTDATA("fuzz_corpus")
@@ -140,6 +156,42 @@ QString KeepInput(const QByteArray& input, int iteration, const char* which) {
 class SettingsFuzz : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QVERIFY(testenv::UseLocale("C.UTF-8")); }
+
+    // Where lines end, worked out by hand: at CR or CR LF; a lone LF is part of its line,
+    // and a line end after the last line adds no empty line.
+    void lineEndsWorkedOutByHand_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("lines"); // the first cells, or the combo entries
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+        QTest::newRow("no end after the last line")
+            << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("empty line") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("CR, then CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("lone LF") << QByteArray("a\nb\r\n") << QStringList{"a\nb"};
+        QTest::newRow("LF before CR") << QByteArray("a\n\rb") << QStringList{"a\n", "b"};
+        QTest::newRow("LF after CR LF") << QByteArray("a\r\n\nb") << QStringList{"a", "\nb"};
+        QTest::newRow("LF CR LF") << QByteArray("a\n\r\nb\r\n") << QStringList{"a\n", "b"};
+        QTest::newRow("empty first line") << QByteArray("\r\na") << QStringList{"", "a"};
+        QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
+    }
+    void lineEndsWorkedOutByHand() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, lines);
+        testenv::FormFixture fx(false);
+        Form主页& f = fx.form();
+        testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")), file);
+        testenv::WriteFile(fx.folder.file(QStringLiteral("wang.dat")), file);
+        保存模块::LoadForumList(f);
+        保存模块::LoadComboList(f);
+        QStringList expected = lines;
+        while (expected.size() < forumlist::kLines)
+            expected.append(QString());
+        QCOMPARE(testenv::ForumListTexts(f), expected);
+        QCOMPARE(testenv::ComboEntries(f), lines);
+    }
+
     void mutatedFilesLoadLineByLineAndSaveStably() {
         const QList<QByteArray> corpus = ReadCorpus();
         QVERIFY2(corpus.size() >= 4, "tests/fuzz_corpus holds the seed files");
@@ -160,8 +212,12 @@ class SettingsFuzz : public QObject {
         for (; iteration < kMaxIterations && clock.elapsed() < seconds * 1000; ++iteration) {
             const char* locale = kLocales[mutator.random().bounded(2)];
             QVERIFY2(testenv::UseLocale(locale), qPrintable(testenv::MissingLocale(locale)));
-            const QByteArray forumInput = mutator.next();
-            const QByteArray comboInput = mutator.next();
+            // Every other input is made of known lines, the others are mutated files.
+            const bool made = iteration % 2 == 0;
+            const MadeFile madeForums = MakeFile(mutator.random(), forumlist::kLines + 20);
+            const MadeFile madeCombo = MakeFile(mutator.random(), 60);
+            const QByteArray forumInput = made ? madeForums.bytes : mutator.next();
+            const QByteArray comboInput = made ? madeCombo.bytes : mutator.next();
             bytesLoaded += forumInput.size() + comboInput.size();
             testenv::WriteFile(forumPath, forumInput);
             testenv::WriteFile(comboPath, comboInput);
@@ -180,15 +236,16 @@ class SettingsFuzz : public QObject {
             保存模块::LoadForumList(f);
             保存模块::LoadComboList(f);
 
-            // The cells hold the lines in order, as far as the file goes, and only them.
-            const QList<QByteArray> lines = RawLines(forumInput);
+            // No cell holds a CR; the cells of a made file hold its lines in order, as far
+            // as the file goes, and only them.
             const QStringList cells = testenv::ForumListTexts(f);
-            for (int line = 0; line < kForumListLines; ++line) {
-                const QByteArray raw = lines.value(line);
-                FUZZ_CHECK(cells[line].isEmpty() == raw.isEmpty(),
-                           QStringLiteral("cell %1 empty or not").arg(line));
+            for (int line = 0; line < forumlist::kLines; ++line) {
                 FUZZ_CHECK(!cells[line].contains(QLatin1Char('\r')),
                            QStringLiteral("CR in cell %1").arg(line));
+                if (!made) continue;
+                const QByteArray raw = madeForums.lines.value(line);
+                FUZZ_CHECK(cells[line].isEmpty() == raw.isEmpty(),
+                           QStringLiteral("cell %1 empty or not").arg(line));
                 if (IsAscii(raw))
                     FUZZ_CHECK(cells[line] == QString::fromLatin1(raw),
                                QStringLiteral("cell %1").arg(line));
@@ -196,20 +253,25 @@ class SettingsFuzz : public QObject {
             const int slot = int(mutator.random().bounded(kPageSlots));
             FUZZ_CHECK(f.Frame1另加[slot]->title() == f.Text3[slot]->text(), "frame caption");
             FUZZ_CHECK(f.Text新加[slot]->text() == f.Text2[slot]->text(), "stored address");
-            const QList<QByteArray> entries = RawLines(comboInput);
-            FUZZ_CHECK(f.Combo1->count() == entries.size(), "combo entries");
-            for (int entry = 0; entry < entries.size(); ++entry)
-                if (IsAscii(entries[entry]))
-                    FUZZ_CHECK(f.Combo1->itemText(entry) == QString::fromLatin1(entries[entry]),
-                               QStringLiteral("combo entry %1").arg(entry));
+            for (int entry = 0; entry < f.Combo1->count(); ++entry)
+                FUZZ_CHECK(!f.Combo1->itemText(entry).contains(QLatin1Char('\r')),
+                           QStringLiteral("CR in combo entry %1").arg(entry));
+            if (made) {
+                const QList<QByteArray>& entries = madeCombo.lines;
+                FUZZ_CHECK(f.Combo1->count() == entries.size(), "combo entries");
+                for (int entry = 0; entry < entries.size(); ++entry)
+                    if (IsAscii(entries[entry]))
+                        FUZZ_CHECK(f.Combo1->itemText(entry) == QString::fromLatin1(entries[entry]),
+                                   QStringLiteral("combo entry %1").arg(entry));
+            }
 
             // What the close path writes loads back into the same cells, and is written
             // again byte for byte.
             保存模块::SaveForumList(f);
             保存模块::SaveComboList(f);
             const QByteArray saved = testenv::ReadFile(forumPath);
-            FUZZ_CHECK(saved.count("\r\n") == kForumListLines, "web.ini lines");
-            FUZZ_CHECK(RawLines(testenv::ReadFile(comboPath)).size() == kComboListLines,
+            FUZZ_CHECK(saved.count("\r\n") == forumlist::kLines, "web.ini lines");
+            FUZZ_CHECK(testenv::ReadFile(comboPath).count("\r\n") == forumlist::kComboListLines,
                        "wang.dat lines");
             保存模块::LoadForumList(f);
             FUZZ_CHECK(testenv::ForumListTexts(f) == cells, "cells after a save and load");

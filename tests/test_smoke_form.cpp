@@ -1,4 +1,5 @@
 // The window starts on the start page with the design's controls in place.
+#include "form/Cells.h"
 #include "support/FormFixture.h"
 
 #include <QGroupBox>
@@ -7,7 +8,7 @@
 
 class SmokeForm : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startsOnStartPage() {
         testenv::FormFixture fx;
         Form主页& f = fx.form();
@@ -16,7 +17,7 @@ private slots:
         for (QGroupBox* frame : f.Frame1另加)
             QVERIFY(frame->isHidden());
         QCOMPARE(fx.startBrowser()->navigations, QStringList{f.Tex原主页[1]->text()});
-        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("Text3(51)")), f.Text3[51]);
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("Text3(51)")), f.Text3[kOpenToolboxCell]);
     }
 };
 

@@ -1,7 +1,10 @@
 // What the window shows after start-up for the stored open-toolbox flag (Text3(51)) and
 // hotkey-locked flag (Text3(55)): only the exact text "1" sets either.
+#include "form/Cells.h"
 #include "settings/SettingsFiles.h"
 #include "support/FormFixture.h"
+#include "support/ForumListFile.h"
+#include "support/StoredFlags.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +16,6 @@
 
 namespace {
 
-constexpr int kForumListLines = 110;
-constexpr int kOpenToolboxLine = 106; // Text3(51)
-constexpr int kLockedLine = 109;      // Text3(55)
-constexpr int kKeyNameLine = 110;     // Text4
 const QString kStoredKeyName = QStringLiteral("Ctrl + Alt + K");
 
 } // namespace
@@ -27,10 +26,8 @@ class StartupStates : public QObject {
     void openToolboxFlag_data() {
         QTest::addColumn<QString>("flag");
         QTest::addColumn<bool>("toolboxOpen");
-        QTest::newRow("1") << "1" << true;
-        QTest::newRow("0") << "0" << false;
-        QTest::newRow("space 1") << " 1" << false;
-        QTest::newRow("empty") << "" << false;
+        for (const testenv::StoredFlag& flag : testenv::kStoredFlags)
+            QTest::newRow(flag.row) << QString::fromUtf8(flag.text) << flag.set;
     }
 
     void openToolboxFlag() {
@@ -38,8 +35,8 @@ class StartupStates : public QObject {
         QFETCH(bool, toolboxOpen);
         testenv::FormFixture fx(false);
         Form主页& f = fx.form();
-        writeForumList(fx, kOpenToolboxLine, flag);
-        QSignalSpy setForumPressed(f.Com控制按扭[1], &QPushButton::clicked);
+        writeForumList(fx, kOpenToolboxCell, flag);
+        QSignalSpy setForumPressed(f.Com控制按扭[kSetForumButton], &QPushButton::clicked);
 
         QVERIFY(Form_Load(f));
 
@@ -50,17 +47,14 @@ class StartupStates : public QObject {
         QCOMPARE(f.Combo1->currentText(), QStringLiteral("home"));
         for (QGroupBox* frame : f.Frame1另加)
             QVERIFY(frame->isHidden());
-        QCOMPARE(f.Text3[51]->text(), flag);
+        QCOMPARE(f.Text3[kOpenToolboxCell]->text(), flag);
     }
 
     void hotkeyLockedFlag_data() {
         QTest::addColumn<QString>("flag");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("1") << "1" << true;
-        QTest::newRow("0") << "0" << false;
-        QTest::newRow("space 1") << " 1" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("other text") << "yes" << false;
+        for (const testenv::StoredFlag& flag : testenv::kStoredFlags)
+            QTest::newRow(flag.row) << QString::fromUtf8(flag.text) << flag.set;
     }
 
     void hotkeyLockedFlag() {
@@ -68,7 +62,7 @@ class StartupStates : public QObject {
         QFETCH(bool, locked);
         testenv::FormFixture fx(false);
         Form主页& f = fx.form();
-        writeForumList(fx, kLockedLine, flag);
+        writeForumList(fx, kHotkeyLockedCell, flag);
 
         QVERIFY(Form_Load(f));
 
@@ -77,19 +71,22 @@ class StartupStates : public QObject {
                  locked ? QStringLiteral("已锁定热键") : QStringLiteral("请重设热键"));
         QCOMPARE(f.Text4->text(), locked ? kStoredKeyName : QString());
         QCOMPARE(f.Text4->isReadOnly(), locked);
-        QCOMPARE(f.Text3[55]->text(), locked ? flag : QStringLiteral("0"));
+        QCOMPARE(f.Text3[kHotkeyLockedCell]->text(), locked ? flag : QStringLiteral("0"));
     }
 
   private:
-    // A web.ini whose lines are all "x" but the home name, the stored key name and `line`.
-    static void writeForumList(testenv::FormFixture& fx, int line, const QString& text) {
-        QStringList lines(kForumListLines, QStringLiteral("x"));
-        lines[0] = QStringLiteral("home");
-        lines[kOpenToolboxLine - 1] = QString();
-        lines[kLockedLine - 1] = QStringLiteral("1");
-        lines[kKeyNameLine - 1] = kStoredKeyName;
-        lines[line - 1] = text;
-        QVERIFY(settings::WriteLines(fx.folder.file(QStringLiteral("web.ini")), lines));
+    // A web.ini whose lines are all "x" but the home name, the stored key name and the
+    // settings cell `cell`; the toolbox stays closed and the key locked unless `cell` says.
+    static void writeForumList(testenv::FormFixture& fx, int cell, const QString& text) {
+        testenv::ForumListFile file;
+        for (int line = 0; line < forumlist::kLines; ++line)
+            file.setLine(line, QStringLiteral("x"));
+        file.setLine(forumlist::kHomeNameLine, QStringLiteral("home"))
+            .setCell(kOpenToolboxCell, QString())
+            .setCell(kHotkeyLockedCell, QStringLiteral("1"))
+            .setBossKeyName(kStoredKeyName)
+            .setCell(cell, text);
+        QVERIFY(settings::WriteLines(fx.folder.file(QStringLiteral("web.ini")), file.texts()));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/ProgramName.h"
 #include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
 
@@ -59,8 +60,9 @@ QString CommandLine::helpText() const {
 }
 
 QString CommandLine::versionText() const {
-    return QStringLiteral("Pellorin %1\nweb engine: %2\n")
-        .arg(QStringLiteral(PELLORIN_VERSION), platform::WebEngineRelease());
+    return QStringLiteral("%1 %2\nweb engine: %3\n")
+        .arg(platform::kProgramName, QStringLiteral(PELLORIN_VERSION),
+             platform::WebEngineRelease());
 }
 
 bool CommandLine::checkRemaining(const QStringList& arguments, QString* error) {

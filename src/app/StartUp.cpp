@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/WindowEvents.h"
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "layout/Resize.h"
 #include "pages/Navigation.h"
@@ -34,8 +35,9 @@ bool Form_Load(Form主页& f) {
     ReturnToStartPage(f);
     f.打开论坛开关时间->start();
     f.Combo1->setEditText(f.Tex原主页[0]->text());
-    if (f.Text3[51]->text() == QLatin1String("1")) f.Com控制按扭[1]->click();
-    if (f.Text3[55]->text() == QLatin1String("1")) {
+    if (f.Text3[kOpenToolboxCell]->text() == QLatin1String("1"))
+        f.Com控制按扭[kSetForumButton]->click();
+    if (f.Text3[kHotkeyLockedCell]->text() == QLatin1String("1")) {
         f.Check2->setChecked(true);
         f.Check2->setText(QStringLiteral("已锁定热键"));
         f.Text4->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "app/TrayWiring.h"
 
 #include "app/Tray.h"
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "platform/NotifyIcon.h"
 #include "platform/Program.h"
@@ -13,7 +14,7 @@ void WireTray(Form主页& f) {
     f.installEventFilter(new KeepHiddenMinimised(f));
     QObject::connect(f.显示窗口, &QAction::triggered, &f, [&f] { ShowNormal(f); });
     QObject::connect(f.论坛设置, &QAction::triggered, &f, [&f] {
-        f.Com控制按扭[1]->click();
+        f.Com控制按扭[kSetForumButton]->click();
         ShowNormal(f);
     });
     QObject::connect(f.退出程序, &QAction::triggered, &f, [&f] {

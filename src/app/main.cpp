@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (withoutSandbox)
-        std::fprintf(stderr, "Pellorin: the web engine's sandbox is off (%s).\n",
-                     platform::kNoSandboxSwitch);
+        std::fprintf(stderr, "%s: the web engine's sandbox is off (%s).\n",
+                     qPrintable(platform::kProgramName), platform::kNoSandboxSwitch);
     // Start-up chatter (the engine's banner, Qt's informational messages) stays off the
     // terminal; warnings still show, and rules the user sets in QT_LOGGING_RULES win.
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));

@@ -27,7 +27,7 @@ constexpr Modifiers kModifierTable[] = {
 };
 constexpr int kModifierBits = 7;
 
-constexpr int kKeyA = 65, kKeyZ = 90;
+constexpr int kKeyA = platform::kVirtualKeyA, kKeyZ = platform::kVirtualKeyA + 25;
 constexpr int kFunctionKeys = 12;
 constexpr int kNumpadKeys = 10;
 

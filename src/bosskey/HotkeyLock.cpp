@@ -1,5 +1,6 @@
 #include "bosskey/HotkeyLock.h"
 
+#include "form/Cells.h"
 #include "form/Form.h"
 
 #include <QCheckBox>
@@ -7,11 +8,11 @@
 
 void Check2_Click(Form主页& f) {
     if (f.Check2->isChecked()) {
-        f.Text3[55]->setText(QStringLiteral("1"));
+        f.Text3[kHotkeyLockedCell]->setText(QStringLiteral("1"));
         f.Check2->setText(QStringLiteral("已锁定热键"));
         f.Text4->setReadOnly(true);
     } else {
-        f.Text3[55]->setText(QStringLiteral("0"));
+        f.Text3[kHotkeyLockedCell]->setText(QStringLiteral("0"));
         f.Check2->setText(QStringLiteral("请重设热键"));
         f.Text4->clear();
     }

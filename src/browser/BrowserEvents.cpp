@@ -1,5 +1,6 @@
 #include "browser/BrowserEvents.h"
 
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "platform/StatusBar.h"
 
@@ -7,11 +8,6 @@
 #include <QProgressBar>
 
 namespace {
-constexpr int kStatePanel = 1;
-constexpr int kAddressPanel = 5;
-// The page-load events rewrite panel 1 all the time; the waiting files keep a panel of
-// their own until they are offered.
-constexpr int kWaitingPanel = 6;
 constexpr int kUnknownProgress = -1;
 } // namespace
 

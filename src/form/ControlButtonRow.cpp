@@ -1,5 +1,6 @@
 #include "form/ControlButtonRow.h"
 
+#include "form/Cells.h"
 #include "form/Design.h"
 #include "form/Form.h"
 
@@ -20,17 +21,17 @@ struct RowButton {
 
 // Left to right along the top edge; 10 and 7 exist but are never shown.
 const RowButton kRow[] = {
-    {0, "主页", 0, 855, true},
-    {2, "刷新", 840, 855, true},
-    {3, "前进", 1680, 855, true},
-    {4, "后退", 2520, 855, true},
-    {5, "停止", 3360, 855, true},
-    {6, "打印", 4200, 855, true},
-    {9, "打开全部网页", 5040, 1335, true},
-    {8, "打开论坛", 6360, 1335, true},
-    {1, "设置论坛", 7680, 1095, true},
-    {10, "关闭本页", 8760, 1095, false},
-    {7, "退出", 9840, 855, false},
+    {kHomeButton, "主页", 0, 855, true},
+    {kRefreshButton, "刷新", 840, 855, true},
+    {kForwardButton, "前进", 1680, 855, true},
+    {kBackButton, "后退", 2520, 855, true},
+    {kStopButton, "停止", 3360, 855, true},
+    {kPrintButton, "打印", 4200, 855, true},
+    {kOpenAllButton, "打开全部网页", 5040, 1335, true},
+    {kOpenForumButton, "打开论坛", 6360, 1335, true},
+    {kSetForumButton, "设置论坛", 7680, 1095, true},
+    {kClosePageButton, "关闭本页", 8760, 1095, false},
+    {kExitButton, "退出", 9840, 855, false},
 };
 
 QAction* Item(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {}) {

@@ -1,9 +1,10 @@
 #include "form/DefaultAddresses.h"
 
+#include "platform/ProgramName.h"
 #include "platform/UserSettings.h"
 
 QString DefaultForumAddress() {
     const QString configured = platform::GetSetting(
-        QStringLiteral("Pellorin"), QStringLiteral("settings"), QStringLiteral("defaultAddress"));
+        platform::kProgramName, QStringLiteral("settings"), QStringLiteral("defaultAddress"));
     return configured.isEmpty() ? QStringLiteral("https://www.example.org/") : configured;
 }

@@ -1,5 +1,6 @@
 #include "form/PageSetDesign.h"
 
+#include "form/Cells.h"
 #include "form/Design.h"
 #include "form/Form.h"
 
@@ -81,15 +82,16 @@ void BuildPageSet(Form主页& f, const platform::BrowserFactory& makeBrowser) {
     design::Name(f.browser, QStringLiteral("browser"));
     platform::MoveTwips(f.browser, 0, 240, 10575, 7500);
 
-    f.Label1[0] = design::Label(f.inner, Element("Label1", 0), QStringLiteral("主页地址："),
-                                {3000, 405, 900, 180});
+    f.Label1[kStartAddressLabel] =
+        design::Label(f.inner, Element("Label1", kStartAddressLabel), QStringLiteral("主页地址："),
+                      {3000, 405, 900, 180});
     f.Text原始地址 =
         design::TextBox(f.inner, QStringLiteral("Text原始地址"), {}, {3840, 350, 5895, 285});
     f.Command原始按扭 = design::Button(f.inner, QStringLiteral("Command原始按扭"),
                                        QStringLiteral("转到"), {9840, 300, 735, 375});
 
-    f.Label1[76] = design::Label(f.inner, Element("Label1", 76), QStringLiteral("打开论坛："),
-                                 {240, 405, 960, 180});
+    f.Label1[kOpenForumLabel] = design::Label(f.inner, Element("Label1", kOpenForumLabel),
+                                              QStringLiteral("打开论坛："), {240, 405, 960, 180});
     f.Combo1 = new QComboBox(f.inner);
     f.Combo1->setEditable(true);
     design::Name(f.Combo1, QStringLiteral("Combo1"));

@@ -1,5 +1,6 @@
 #include "form/ToolboxDesign.h"
 
+#include "form/Cells.h"
 #include "form/DefaultAddresses.h"
 #include "form/Design.h"
 #include "form/Form.h"
@@ -77,7 +78,8 @@ void BuildToolbox(Form主页& f) {
     // Settings cells: 51 is the visible open-toolbox-at-start flag, 52 to 55 are hidden.
     f.Label1[107] = design::Label(panel, Element("Label1", 107), QStringLiteral("启动打开工具箱："),
                                   {5280, 7290, 1920, 225});
-    f.Text3[51] = design::TextBox(panel, Element("Text3", 51), {}, {7320, 7260, 600, 270});
+    f.Text3[kOpenToolboxCell] =
+        design::TextBox(panel, Element("Text3", kOpenToolboxCell), {}, {7320, 7260, 600, 270});
     const QString hiddenCells[] = {QStringLiteral("在下面一行写上“1”为自动打开页面："),
                                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")};
     for (int i = 52; i <= 55; ++i) {

@@ -2,6 +2,7 @@
 
 #include "pages/Navigation.h"
 
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "platform/MessageBox.h"
 
@@ -12,7 +13,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kSetForumButton = 1;
 constexpr int kPageGroups = 5;
 
 // The first and last page slot of group 1 to 5: the first group has eleven slots.
@@ -41,7 +41,7 @@ namespace 保存模块 {
 
 void HideStartAddressRow(Form主页& f) {
     f.Text原始地址->hide();
-    f.Label1[0]->hide();
+    f.Label1[kStartAddressLabel]->hide();
     f.Command原始按扭->hide();
 }
 

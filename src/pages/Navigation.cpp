@@ -1,5 +1,6 @@
 #include "pages/Navigation.h"
 
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
@@ -11,7 +12,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kAddressPanel = 5;
 constexpr int kLastSlot = kPageSlots - 1;
 
 void NextPage(Form主页& f, int k) {
@@ -54,7 +54,7 @@ void PreviousFromFirstPage(Form主页& f) {
     f.Frame1->show();
     f.Frame1另加[0]->hide();
     f.Text原始地址->show();
-    f.Label1[0]->show();
+    f.Label1[kStartAddressLabel]->show();
     f.Command原始按扭->show();
     f.stateBar->setPanelText(kAddressPanel, f.Tex原主页[1]->text());
     FocusFrontPage(f, f.browser);
@@ -103,7 +103,7 @@ void ShowStartPage(Form主页& f) {
     for (QGroupBox* frame : f.Frame1另加)
         frame->hide();
     f.Text原始地址->show();
-    f.Label1[0]->show();
+    f.Label1[kStartAddressLabel]->show();
     f.Command原始按扭->show();
 }
 

@@ -1,5 +1,6 @@
 #include "pages/OpeningPages.h"
 
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "pages/Navigation.h"
 #include "platform/MessageBox.h"
@@ -14,8 +15,6 @@
 namespace {
 constexpr double kPulseTallTwips = 500;
 constexpr double kPulseShortTwips = 300;
-constexpr int kOpenForumButton = 8;
-constexpr int kHomeButton = 0;
 
 void SetPulseHeight(Form主页& f, double twips) {
     platform::SetHeightTwips(f.Com控制按扭[kOpenForumButton], twips);
@@ -31,7 +30,7 @@ void OpenForum(Form主页& f) {
     f.Frame1->hide();
     f.Frame1另加[0]->show();
     f.Text原始地址->hide();
-    f.Label1[0]->hide();
+    f.Label1[kStartAddressLabel]->hide();
     f.Command原始按扭->hide();
     f.WebBrowser新加[0]->Navigate(f.Text新加[0]->text());
     f.Frame1工具->hide();

@@ -1,5 +1,6 @@
 #include "platform/EngineSwitches.h"
 
+#include "platform/ProgramName.h"
 #include "platform/UserSettings.h"
 
 #include <QByteArrayList>
@@ -88,8 +89,8 @@ QByteArray EngineSwitches(bool scriptJit, const QByteArray& userSwitches) {
 }
 
 QByteArray EngineSwitchesForThisEngine(const QByteArray& userSwitches) {
-    const QString key = GetSetting(QStringLiteral("Pellorin"), QStringLiteral("settings"),
-                                   QString::fromLatin1(kScriptJitKey));
+    const QString key =
+        GetSetting(kProgramName, QStringLiteral("settings"), QString::fromLatin1(kScriptJitKey));
     const int major = ChromiumMajor(qWebEngineChromiumVersion());
     return EngineSwitches(ScriptJitAllowed(major, key), userSwitches);
 }

@@ -1,11 +1,13 @@
 #include "platform/MessageBox.h"
 
+#include "platform/ProgramName.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace platform {
 
-const QString kAppTitle = QStringLiteral("Pellorin");
+const QString kAppTitle = kProgramName;
 
 namespace {
 MsgBoxHandler& TestHandler() {

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/PrivateFolder.h"
+#include "platform/ProgramName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,13 +22,14 @@ QString LockFolder() {
     if (IsPrivateFolder(runtime)) return runtime;
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
-    const QString own = cache + QStringLiteral("/Pellorin");
+    const QString own = cache + QLatin1Char('/') + kProgramName;
     return MakePrivateFolder(own) ? own : QString();
 }
 
 QString LockFilePath() {
     const QString folder = LockFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Pellorin.lock");
+    return folder.isEmpty() ? QString()
+                            : folder + QLatin1Char('/') + kProgramName + QStringLiteral(".lock");
 }
 
 qint64 HolderOf(const QLockFile& file) {

@@ -37,8 +37,6 @@ constexpr KeyPair kKeypadOperators[] = {
     {Qt::Key_Period, 110},   {Qt::Key_Slash, 111},
 };
 
-constexpr int kVirtualKeyA = 65;
-constexpr int kVirtualKey0 = 48;
 constexpr int kFunctionKeys = 24; // F1 to F24
 
 } // namespace

@@ -8,6 +8,8 @@ class QKeyEvent;
 namespace platform {
 
 constexpr int VK_ESCAPE = 27;
+constexpr int kVirtualKey0 = 48; // the digit keys 0 to 9 follow on
+constexpr int kVirtualKeyA = 65; // the letter keys A to Z follow on
 constexpr int VK_NUMPAD0 = 96;
 constexpr int VK_F1 = 112;
 constexpr int VK_NUMLOCK = 144;

@@ -3,6 +3,7 @@
 #include "platform/Downloads.h"
 #include "platform/EngineSwitches.h"
 #include "platform/PopupWindow.h"
+#include "platform/ProgramName.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ void PrepareWebEngine(bool withoutSandbox) {
 
 QWebEngineProfile* SharedWebProfile() {
     if (!g_profile) {
-        g_profile = new QWebEngineProfile(QStringLiteral("Pellorin"));
+        g_profile = new QWebEngineProfile(kProgramName);
         // The engine and the window system have read their start-up values by now.
         GiveBack(g_engineSwitches);
         GiveBack(g_glIntegration);

@@ -3,7 +3,9 @@
 #include "form/Form.h"
 #include "platform/FileReplace.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramName.h"
 #include "platform/UserSettings.h"
+#include "settings/ForumListLayout.h"
 #include "settings/SettingsFiles.h"
 
 #include <QApplication>
@@ -17,19 +19,18 @@
 
 namespace {
 
-constexpr int kForumListLines = 110;
-
-// web.ini's cells in line order: home entry, 51 name/address pairs, the settings cells
-// (52 before 51) and the boss key's name.
+// web.ini's cells in line order.
 std::vector<QLineEdit*> ForumListCells(Form主页& f) {
-    std::vector<QLineEdit*> cells = {f.Tex原主页[0], f.Tex原主页[1]};
+    std::vector<QLineEdit*> cells(forumlist::kLines);
+    cells[forumlist::kHomeNameLine] = f.Tex原主页[0];
+    cells[forumlist::kHomeAddressLine] = f.Tex原主页[1];
     for (int i = 0; i < kPageSlots; ++i) {
-        cells.push_back(f.Text3[i]);
-        cells.push_back(f.Text2[i]);
+        cells[forumlist::ForumNameLine(i)] = f.Text3[i];
+        cells[forumlist::ForumAddressLine(i)] = f.Text2[i];
     }
-    for (int cell : {52, 51, 53, 54, 55})
-        cells.push_back(f.Text3[cell]);
-    cells.push_back(f.Text4);
+    for (int cell : forumlist::kSettingsCellOrder)
+        cells[forumlist::SettingsCellLine(cell)] = f.Text3[cell];
+    cells[forumlist::kBossKeyNameLine] = f.Text4;
     return cells;
 }
 
@@ -71,8 +72,8 @@ namespace 保存模块 {
 
 void LoadForumList(Form主页& f) {
     g_keepUnreadableForumList = false;
-    f.Tex原主页[0]->setText(platform::GetSetting(
-        QStringLiteral("Pellorin"), QStringLiteral("settings"), QStringLiteral("text")));
+    f.Tex原主页[0]->setText(platform::GetSetting(platform::kProgramName, QStringLiteral("settings"),
+                                                 QStringLiteral("text")));
 
     const QString path = settings::ForumListPath();
     platform::RemoveInterruptedReplacements(path);
@@ -85,7 +86,7 @@ void LoadForumList(Form主页& f) {
         return;
     }
     const std::vector<QLineEdit*> cells = ForumListCells(f);
-    for (int line = 0; line < kForumListLines; ++line)
+    for (int line = 0; line < forumlist::kLines; ++line)
         cells[line]->setText(line < lines->size() ? lines->at(line) : QString());
 }
 

@@ -1,5 +1,6 @@
 #include "support/DesktopInput.h"
 
+#include "support/ForumListFile.h"
 #include "support/ProgramRun.h"
 
 #include <QDeadlineTimer>
@@ -36,18 +37,16 @@ QString TrayPanelTree() {
 } // namespace
 
 void WriteLoopbackForumList(const QString& path, bool openToolbox) {
-    QList<QByteArray> lines;
-    lines << "Home"
-          << "http://127.0.0.1:9/";
-    for (int i = 0; i < 51; ++i)
-        lines << QByteArray() << "http://";
-    lines << QByteArray() << (openToolbox ? "1" : "0") << "0"
-          << "0"
-          << "1" << QByteArray();
-    lines << "not part of the forum list";
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(lines.join("\r\n") + "\r\n");
+    ForumListFile file;
+    file.setHome(QStringLiteral("Home"), QStringLiteral("http://127.0.0.1:9/"));
+    for (int i = 0; i < kPageSlots; ++i)
+        file.setForum(i, QString(), QStringLiteral("http://"));
+    file.setCell(kOpenToolboxCell, openToolbox ? QStringLiteral("1") : QStringLiteral("0"))
+        .setCell(kUnusedCell53, QStringLiteral("0"))
+        .setCell(kUnusedCell54, QStringLiteral("0"))
+        .setCell(kHotkeyLockedCell, QStringLiteral("1"))
+        .append(QStringLiteral("not part of the forum list"))
+        .write(path);
 }
 
 bool Xdotool(const QStringList& arguments) {

@@ -15,7 +15,6 @@ namespace testenv {
 // the toolbox panel opens at start when asked, and the boss key is locked with no name.
 // One line more than the program reads follows, so a saved file can be told from this one.
 void WriteLoopbackForumList(const QString& path, bool openToolbox);
-constexpr int kForumListLines = 110;
 
 // Runs xdotool; true when it succeeded.
 bool Xdotool(const QStringList& arguments);

@@ -6,6 +6,7 @@
 #include "platform/QtWebBrowser.h"
 #include "platform/Sandbox.h"
 #include "platform/WebEngineSetup.h"
+#include "support/ForumListFile.h"
 #include "support/LocalHttpServer.h"
 
 #include <QTemporaryDir>
@@ -15,7 +16,6 @@
 
 namespace testenv {
 namespace {
-constexpr int kForumListLines = 110;
 constexpr int kScriptWaitMs = 10000;
 } // namespace
 
@@ -46,17 +46,16 @@ QStringList ServeForumPages(LocalHttpServer& server, int count) {
 }
 
 void WriteForumList(const QString& folder, const QString& home, const QStringList& forums) {
-    QStringList lines = {QStringLiteral("Home"), home};
-    for (int i = 0; i < kPageSlots; ++i) {
-        lines << QStringLiteral("Forum %1").arg(i);
-        lines << (i < forums.size() ? forums[i] : QStringLiteral("http://"));
-    }
-    // Settings cells 52, 51 (open the toolbox at start: no), 53, 54, 55, then the boss key.
-    lines << QString() << QString() << QStringLiteral("0") << QStringLiteral("0")
-          << QStringLiteral("1") << QString();
-    if (lines.size() != kForumListLines) qFatal("the forum list has %d lines", int(lines.size()));
-    WriteFile(folder + QStringLiteral("/web.ini"),
-              lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    ForumListFile file;
+    file.setHome(QStringLiteral("Home"), home);
+    for (int i = 0; i < kPageSlots; ++i)
+        file.setForum(i, QStringLiteral("Forum %1").arg(i),
+                      i < forums.size() ? forums[i] : QStringLiteral("http://"));
+    // The toolbox stays closed at start (cell 51 empty); the boss key is locked.
+    file.setCell(kUnusedCell53, QStringLiteral("0"))
+        .setCell(kUnusedCell54, QStringLiteral("0"))
+        .setCell(kHotkeyLockedCell, QStringLiteral("1"));
+    WriteFile(folder + QStringLiteral("/web.ini"), file.bytes());
 }
 
 EngineForm::EngineForm(const QString& home, const QStringList& forums) {

@@ -3,6 +3,8 @@
 #include "app/Connections.h"
 #include "app/StartUp.h"
 
+#include <QGroupBox>
+
 namespace testenv {
 
 FormFixture::FormFixture(bool load, int yesNoAnswer)
@@ -28,6 +30,13 @@ void FormFixture::clearRecords() {
     }
     startBrowser()->navigations.clear();
     startBrowser()->calls.clear();
+}
+
+QList<int> ShownSlots(const Form主页& form) {
+    QList<int> shown;
+    for (int i = 0; i < kPageSlots; ++i)
+        if (!form.Frame1另加[i]->isHidden()) shown.append(i);
+    return shown;
 }
 
 } // namespace testenv

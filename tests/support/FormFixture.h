@@ -7,6 +7,7 @@
 #include "support/RecordingBrowser.h"
 #include "support/TestEnv.h"
 
+#include <QList>
 #include <memory>
 
 namespace testenv {
@@ -29,5 +30,8 @@ class FormFixture {
   private:
     std::unique_ptr<Form主页> form_;
 };
+
+// The page slots whose frames are shown, in slot order.
+QList<int> ShownSlots(const Form主页& form);
 
 } // namespace testenv

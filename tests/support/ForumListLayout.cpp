@@ -6,14 +6,16 @@
 namespace testenv {
 
 std::vector<QLineEdit*> ForumListCells(Form主页& form) {
-    std::vector<QLineEdit*> cells = {form.Tex原主页[0], form.Tex原主页[1]};
+    std::vector<QLineEdit*> cells(forumlist::kLines);
+    cells[forumlist::kHomeNameLine] = form.Tex原主页[0];
+    cells[forumlist::kHomeAddressLine] = form.Tex原主页[1];
     for (int i = 0; i < kPageSlots; ++i) {
-        cells.push_back(form.Text3[i]);
-        cells.push_back(form.Text2[i]);
+        cells[forumlist::ForumNameLine(i)] = form.Text3[i];
+        cells[forumlist::ForumAddressLine(i)] = form.Text2[i];
     }
-    for (int cell : {52, 51, 53, 54, 55})
-        cells.push_back(form.Text3[cell]);
-    cells.push_back(form.Text4);
+    for (int cell : forumlist::kSettingsCellOrder)
+        cells[forumlist::SettingsCellLine(cell)] = form.Text3[cell];
+    cells[forumlist::kBossKeyNameLine] = form.Text4;
     return cells;
 }
 

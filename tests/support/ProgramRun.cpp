@@ -1,5 +1,6 @@
 #include "support/ProgramRun.h"
 
+#include "platform/ProgramName.h"
 #include "platform/Sandbox.h"
 
 #include <QDeadlineTimer>
@@ -55,6 +56,10 @@ QStringList ProgramArguments() {
     return {QString::fromLatin1(platform::kNoSandboxSwitch)};
 }
 
+QString ProgramRun::userFolder(const char* variable) const {
+    return home_ + QLatin1Char('/') + QString::fromLatin1(variable).toLower();
+}
+
 bool ProgramRun::start() {
     return start(ProgramArguments());
 }
@@ -68,9 +73,13 @@ bool ProgramRun::start(const QStringList& arguments, bool keepErrors) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QString dir = home_ + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        const QString dir = userFolder(name);
         QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const bool open = openUserFolders_ && qstrcmp(name, "XDG_RUNTIME_DIR") != 0;
+        const QFile::Permissions everyone =
+            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                       (open ? everyone : QFile::Permissions()));
         env.insert(QString::fromLatin1(name), dir);
     }
     // A first run would load the built-in web site as its start page; tests stay on this
@@ -84,9 +93,9 @@ bool ProgramRun::start(const QStringList& arguments, bool keepErrors) {
     }
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(QDir::tempPath());
-    process_.setProcessChannelMode(keepErrors ? QProcess::SeparateChannels
-                                              : QProcess::ForwardedErrorChannel);
-    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setProcessChannelMode(keepErrors || keepAllOutput_ ? QProcess::SeparateChannels
+                                                                : QProcess::ForwardedErrorChannel);
+    if (!keepAllOutput_) process_.setStandardOutputFile(QProcess::nullDevice());
     if (launcher_.isEmpty())
         process_.start(target, arguments);
     else
@@ -109,7 +118,7 @@ QString ProgramRun::waitForWindow(const QString& title, int ms) {
 }
 
 QString ProgramRun::waitForMainWindow(int ms) {
-    return waitForWindow(QStringLiteral("Pellorin"), ms);
+    return waitForWindow(platform::kProgramName, ms);
 }
 
 bool ProgramRun::isViewable(const QString& windowId) {

@@ -21,6 +21,14 @@ class ProgramRun {
     // the same `home`: a second run given this one's home() sees the same instance lock.
     QString home() const { return home_; }
     void shareHomeWith(const ProgramRun& other) { home_ = other.home_; }
+    // The per-user folder an XDG variable ("XDG_DATA_HOME", ...) names for the program.
+    QString userFolder(const char* variable) const;
+    // Makes the per-user folders, but the runtime folder, open to everyone for reading, as
+    // a user's folders usually are: for tests of what the program keeps private itself.
+    void openUserFolders() { openUserFolders_ = true; }
+    // Keeps the standard output and error for reading through process(), instead of
+    // dropping the one and passing the other on.
+    void keepAllOutput() { keepAllOutput_ = true; }
 
     // Starts the program with ProgramArguments(), or with exactly `arguments`. Its error
     // output goes to the test's own, or is kept for errorOutput() when `keepErrors`.
@@ -33,7 +41,8 @@ class ProgramRun {
     qint64 pid() const { return process_.processId(); }
     bool running() const { return process_.state() == QProcess::Running; }
 
-    // The program's main window ("Pellorin"), waiting up to `ms`; empty when none appeared.
+    // The program's main window (titled with the program's name), waiting up to `ms`; empty when
+    // none appeared.
     QString waitForMainWindow(int ms = 20000);
     // A visible top-level window of the program with this title, waiting up to `ms`.
     QString waitForWindow(const QString& title, int ms = 20000);
@@ -50,6 +59,8 @@ class ProgramRun {
     QString home_;
     QProcess process_;
     QStringList launcher_;
+    bool openUserFolders_ = false;
+    bool keepAllOutput_ = false;
 };
 
 // The arguments every test run of the program gets: --no-sandbox when the tests run as
