@@ -1,6 +1,7 @@
 // Picking a name in the forum combo box shows and loads every page of that name.
 #include "pages/ForumSelection.h"
 #include "platform/MessageBox.h"
+#include "platform/ScopedInstall.h"
 #include "support/EngineTest.h"
 #include "support/FormFixture.h"
 #include "support/LocalHttpServer.h"
@@ -34,6 +35,21 @@ QList<int> VisibleSlots(const Form主页& f) {
         if (!f.Frame1另加[i]->isHidden()) shown << i;
     return shown;
 }
+
+// While it exists, notes the text of every message box among the events the test sees,
+// beside the set-forum presses, and answers OK.
+class BoxesNotedIn : public platform::IMessageBoxes {
+  public:
+    explicit BoxesNotedIn(QStringList& events) : events_(events) {}
+    int MsgBox(const QString& text, int, const QString&) override {
+        events_ << text;
+        return platform::vbOK;
+    }
+
+  private:
+    QStringList& events_;
+    platform::ScopedInstall<platform::IMessageBoxes> installed_{*this};
+};
 
 bool AddressRowHidden(const Form主页& f) {
     return f.Text原始地址->isHidden() && f.Label1[0]->isHidden() && f.Command原始按扭->isHidden();
@@ -118,10 +134,7 @@ class ForumSelection : public QObject {
         fx.clearRecords();
 
         QStringList seen;
-        platform::SetMsgBoxHandlerForTesting([&seen](const QString& text, int, const QString&) {
-            seen << text;
-            return platform::vbOK;
-        });
+        BoxesNotedIn boxes(seen);
         QObject::connect(f.Com控制按扭[1], &QPushButton::clicked, &f,
                          [&seen] { seen << kSetForum; });
 
