@@ -2,6 +2,7 @@
 #include "form/Cells.h"
 #include "pages/ForumSelection.h"
 #include "platform/MessageBox.h"
+#include "platform/ScopedInstall.h"
 #include "support/EngineTest.h"
 #include "support/FormFixture.h"
 #include "support/LocalHttpServer.h"
@@ -30,6 +31,21 @@ void Pick(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(0);
     QTest::keyClick(combo, Qt::Key_Down);
 }
+
+// While it exists, notes the text of every message box among the events the test sees,
+// beside the set-forum presses, and answers OK.
+class BoxesNotedIn : public platform::IMessageBoxes {
+  public:
+    explicit BoxesNotedIn(QStringList& events) : events_(events) {}
+    int MsgBox(const QString& text, int, const QString&) override {
+        events_ << text;
+        return platform::vbOK;
+    }
+
+  private:
+    QStringList& events_;
+    platform::ScopedInstall<platform::IMessageBoxes> installed_{*this};
+};
 
 bool AddressRowHidden(const Form主页& f) {
     return f.Text原始地址->isHidden() && f.Label1[kStartAddressLabel]->isHidden() &&
@@ -115,10 +131,7 @@ class ForumSelection : public QObject {
         fx.clearRecords();
 
         QStringList seen;
-        platform::SetMsgBoxHandlerForTesting([&seen](const QString& text, int, const QString&) {
-            seen << text;
-            return platform::vbOK;
-        });
+        BoxesNotedIn boxes(seen);
         QObject::connect(f.Com控制按扭[kSetForumButton], &QPushButton::clicked, &f,
                          [&seen] { seen << kSetForum; });
 

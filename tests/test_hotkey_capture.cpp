@@ -8,6 +8,7 @@
 #include "platform/WindowHandles.h"
 #include "support/FormFixture.h"
 #include "support/ForumListFile.h"
+#include "support/RecordingHotkeys.h"
 #include "support/StoredFlags.h"
 
 #include <QCheckBox>
@@ -16,26 +17,8 @@
 
 namespace {
 
-struct Registration {
-    platform::HWND window;
-    int id;
-    unsigned modifiers;
-    unsigned virtualKey;
-};
-
-// Records every registration while it exists; registrations succeed.
-class RecordedRegistrations {
-  public:
-    RecordedRegistrations() {
-        platform::SetRegisterHotKeyHandlerForTesting(
-            [this](platform::HWND window, int id, unsigned modifiers, unsigned virtualKey) {
-                calls.push_back({window, id, modifiers, virtualKey});
-                return true;
-            });
-    }
-    ~RecordedRegistrations() { platform::SetRegisterHotKeyHandlerForTesting({}); }
-    std::vector<Registration> calls;
-};
+using testenv::RecordingHotkeys;
+using testenv::Registration;
 
 enum class Stop { Cleared, Raised, Untouched };
 
@@ -110,7 +93,7 @@ class HotkeyCapture : public QObject {
         for (const bool stopBefore : {false, true}) {
             testenv::FormFixture fx;
             Form主页& f = fx.form();
-            RecordedRegistrations registrations;
+            RecordingHotkeys registrations;
             f.Text4->setReadOnly(true); // the box shows only what the capture writes
             f.Text4->setText(QStringLiteral("old name"));
             f.watchStop = stopBefore;
@@ -139,7 +122,7 @@ class HotkeyCapture : public QObject {
     void editableBoxStillTypes() {
         testenv::FormFixture fx;
         Form主页& f = fx.form();
-        RecordedRegistrations registrations;
+        RecordingHotkeys registrations;
         f.Text4->setReadOnly(false);
         QTest::keyClick(f.Text4, 'B', Qt::ShiftModifier);
         QCOMPARE(f.Text4->text(), QStringLiteral("Shift + BB"));
@@ -151,7 +134,7 @@ class HotkeyCapture : public QObject {
     void hotkeyRestoresOnlyWhileWatching() {
         testenv::FormFixture fx;
         Form主页& f = fx.form();
-        RecordedRegistrations registrations;
+        RecordingHotkeys registrations;
         f.show();
         const platform::HWND handle = platform::WindowHandle(&f);
         auto sendAway = [&f] {
@@ -228,7 +211,7 @@ class HotkeyCapture : public QObject {
         QFETCH(QByteArray, flag);
         QFETCH(bool, locked);
         testenv::FormFixture fx(false);
-        RecordedRegistrations registrations;
+        RecordingHotkeys registrations;
         testenv::WriteFile(fx.folder.file(QStringLiteral("web.ini")),
                            ForumListWith(flag, "Ctrl + Alt + A"));
         Form主页& f = fx.form();

@@ -1,6 +1,7 @@
 #include "platform/AppPath.h"
 
 #include "platform/PrivateFolder.h"
+#include "platform/ScopedInstall.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,15 +10,14 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-QString& Override() {
-    static QString folder;
-    return folder;
-}
-} // namespace
 
 QString AppPath() {
-    return Override().isEmpty() ? QCoreApplication::applicationDirPath() : Override();
+    static ExecutableAppPath real;
+    return ScopedInstall<IAppPath>::InUse(real).Path();
+}
+
+QString ExecutableAppPath::Path() const {
+    return QCoreApplication::applicationDirPath();
 }
 
 QString SettingsFolder() {
@@ -36,10 +36,6 @@ QString SettingsFolder() {
     }
     chosen.insert(program, folder);
     return folder;
-}
-
-void SetAppPathForTesting(const QString& folder) {
-    Override() = folder;
 }
 
 } // namespace platform

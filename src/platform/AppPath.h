@@ -11,7 +11,19 @@ QString AppPath();
 // mode 0700. Chosen at the first call for the whole run (for each executable folder), so a
 // folder that turns read-only later fails the save instead of moving the files.
 QString SettingsFolder();
-// Tests keep their settings files in a folder of their own.
-void SetAppPathForTesting(const QString& folder);
+
+// Where AppPath looks. The executable's folder is used unless a test puts its own in place
+// (ScopedInstall<IAppPath>), so that it keeps its settings files in a folder of its own.
+class IAppPath {
+  public:
+    virtual ~IAppPath() = default;
+    virtual QString Path() const = 0;
+};
+
+// The real one: the folder of the running executable.
+class ExecutableAppPath : public IAppPath {
+  public:
+    QString Path() const override;
+};
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Hotkeys.h"
 
+#include "platform/ScopedInstall.h"
 #include "platform/X11KeyGrabs.h"
 
 #include <QCoreApplication>
@@ -7,15 +8,12 @@
 
 namespace platform {
 
-namespace {
-RegisterHotKeyHandler& TestingHandler() {
-    static RegisterHotKeyHandler handler;
-    return handler;
-}
-} // namespace
-
 bool RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey) {
-    if (TestingHandler()) return TestingHandler()(window, id, modifiers, virtualKey);
+    static X11Hotkeys real;
+    return ScopedInstall<IHotkeys>::InUse(real).RegisterHotKey(window, id, modifiers, virtualKey);
+}
+
+bool X11Hotkeys::RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey) {
     X11KeyGrabs* grabs = X11KeyGrabs::instance();
     return grabs && grabs->grab(window, id, modifiers, virtualKey);
 }
@@ -30,10 +28,6 @@ void PostHotkeyMessage(HWND window, int id) {
     HotkeyMessageQueue* queue = &HotkeyMessages();
     QMetaObject::invokeMethod(
         queue, [queue, window, id] { emit queue->hotkey(window, id); }, Qt::QueuedConnection);
-}
-
-void SetRegisterHotKeyHandlerForTesting(RegisterHotKeyHandler handler) {
-    TestingHandler() = std::move(handler);
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/WindowHandles.h"
 
 #include <QObject>
-#include <functional>
 
 namespace platform {
 
@@ -19,6 +18,20 @@ constexpr unsigned MOD_SHIFT = 4;
 // window system has no global key grabs (every Qt platform but X11).
 bool RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey);
 
+// What RegisterHotKey registers with. The window system's key grabs are in use unless a
+// test puts its own in place (ScopedInstall<IHotkeys>) that records the registrations.
+class IHotkeys {
+  public:
+    virtual ~IHotkeys() = default;
+    virtual bool RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey) = 0;
+};
+
+// The real registration: global key grabs on the X11 display, refused on any other.
+class X11Hotkeys : public IHotkeys {
+  public:
+    bool RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey) override;
+};
+
 // Each press of a registered combination posts one hotkey message to its window.
 class HotkeyMessageQueue : public QObject {
     Q_OBJECT
@@ -31,11 +44,5 @@ HotkeyMessageQueue& HotkeyMessages();
 
 // Queues a hotkey message for the window; it arrives from the event loop.
 void PostHotkeyMessage(HWND window, int id);
-
-// In-process tests record registrations instead of grabbing keys; the handler's answer is
-// the registration's result. An empty handler restores the window system's registration.
-using RegisterHotKeyHandler =
-    std::function<bool(HWND window, int id, unsigned modifiers, unsigned virtualKey)>;
-void SetRegisterHotKeyHandlerForTesting(RegisterHotKeyHandler handler);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/ProgramName.h"
+#include "platform/ScopedInstall.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,18 +10,12 @@ namespace platform {
 
 const QString kAppTitle = kProgramName;
 
-namespace {
-MsgBoxHandler& TestHandler() {
-    static MsgBoxHandler handler;
-    return handler;
-}
-} // namespace
-
-void SetMsgBoxHandlerForTesting(MsgBoxHandler handler) { TestHandler() = std::move(handler); }
-
 int MsgBox(const QString& text, int buttons, const QString& title) {
-    if (TestHandler())
-        return TestHandler()(text, buttons, title);
+    static QtMessageBoxes real;
+    return ScopedInstall<IMessageBoxes>::InUse(real).MsgBox(text, buttons, title);
+}
+
+int QtMessageBoxes::MsgBox(const QString& text, int buttons, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     if (buttons == vbYesNo) {

@@ -1,7 +1,6 @@
 #pragma once
 // Modal message boxes, with the application title unless another title is named.
 #include <QString>
-#include <functional>
 
 namespace platform {
 
@@ -16,8 +15,18 @@ extern const QString kAppTitle; // "Pellorin"
 // Shows the box and returns the button pressed (vbOK, vbYes or vbNo).
 int MsgBox(const QString& text, int buttons = vbOKOnly, const QString& title = kAppTitle);
 
-// In-process tests answer the boxes themselves; the handler sees what would be shown.
-using MsgBoxHandler = std::function<int(const QString& text, int buttons, const QString& title)>;
-void SetMsgBoxHandlerForTesting(MsgBoxHandler handler);
+// What shows the boxes MsgBox is asked for. The real boxes are in use unless a test puts
+// its own in place (ScopedInstall<IMessageBoxes>) that answers them itself.
+class IMessageBoxes {
+  public:
+    virtual ~IMessageBoxes() = default;
+    virtual int MsgBox(const QString& text, int buttons, const QString& title) = 0;
+};
+
+// The real boxes: modal over the active window, Yes the default of a Yes/No box.
+class QtMessageBoxes : public IMessageBoxes {
+  public:
+    int MsgBox(const QString& text, int buttons, const QString& title) override;
+};
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "support/TestEnv.h"
 
-#include "platform/AppPath.h"
-#include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 
 #include <QFile>
@@ -11,27 +9,18 @@
 namespace testenv {
 
 ProgramFolder::ProgramFolder() {
-    platform::SetAppPathForTesting(dir_.path());
     qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
 }
 
 ProgramFolder::~ProgramFolder() {
-    platform::SetAppPathForTesting({});
     platform::ReleaseInstanceLock(); // its file is in the folder about to go
 }
 
-MessageBoxes::MessageBoxes(int yesNoAnswer) {
-    platform::SetMsgBoxHandlerForTesting(
-        [this, yesNoAnswer](const QString& text, int buttons, const QString& title) {
-            texts.append(text);
-            titles.append(title);
-            return buttons == platform::vbYesNo ? yesNoAnswer : platform::vbOK;
-        });
-}
-
-MessageBoxes::~MessageBoxes() {
-    platform::SetMsgBoxHandlerForTesting({});
+int MessageBoxes::MsgBox(const QString& text, int buttons, const QString& title) {
+    texts.append(text);
+    titles.append(title);
+    return buttons == platform::vbYesNo ? yesNoAnswer_ : platform::vbOK;
 }
 
 bool UseLocale(const QByteArray& locale) {

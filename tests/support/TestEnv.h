@@ -1,12 +1,26 @@
 #pragma once
 // What in-process tests of the main window share: a private folder for the settings files
 // and the per-user files, and message boxes answered by the test.
+#include "platform/AppPath.h"
+#include "platform/MessageBox.h"
+#include "platform/ScopedInstall.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 
 namespace testenv {
+
+// While it exists, AppPath names `folder` instead of the executable's folder.
+class FolderAppPath : public platform::IAppPath {
+  public:
+    explicit FolderAppPath(const QString& folder) : folder_(folder) {}
+    QString Path() const override { return folder_; }
+
+  private:
+    QString folder_;
+    platform::ScopedInstall<platform::IAppPath> installed_{*this};
+};
 
 // A fresh folder that stands for the executable's folder; also used as the per-user
 // configuration and runtime folders, so nothing of the real user is touched.
@@ -19,14 +33,22 @@ class ProgramFolder {
 
   private:
     QTemporaryDir dir_;
+    FolderAppPath appPath_{dir_.path()};
 };
 
-// Records every message box and answers it with `answer` (vbOK for OK-only boxes).
-struct MessageBoxes {
-    explicit MessageBoxes(int yesNoAnswer = 7);
-    ~MessageBoxes();
+// While it exists, records every message box instead of showing it and answers Yes/No
+// boxes with `yesNoAnswer`, OK-only boxes with vbOK.
+class MessageBoxes : public platform::IMessageBoxes {
+  public:
+    explicit MessageBoxes(int yesNoAnswer = platform::vbNo) : yesNoAnswer_(yesNoAnswer) {}
+    int MsgBox(const QString& text, int buttons, const QString& title) override;
+
     QStringList texts;
     QStringList titles;
+
+  private:
+    int yesNoAnswer_;
+    platform::ScopedInstall<platform::IMessageBoxes> installed_{*this};
 };
 
 QByteArray ReadFile(const QString& path);
