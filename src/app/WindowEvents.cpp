@@ -9,6 +9,12 @@
 
 namespace {
 
+// A change of the window's size or state: tray first, then the proportional resize.
+void Form_Resize(Form主页& f, ::resize& resizer) {
+    TrayOnResize(f);
+    resizer.ResizeForm(f.inner);
+}
+
 class WindowEvents : public QObject {
   public:
     explicit WindowEvents(Form主页& form) : QObject(&form), form_(form) { setObjectName(kName); }
@@ -27,7 +33,7 @@ class WindowEvents : public QObject {
         }
         if ((watched == &form_ && event->type() == QEvent::WindowStateChange) ||
             (watched == form_.inner && event->type() == QEvent::Resize))
-            Form_Resize(form_);
+            Form_Resize(form_, resizer);
         return false;
     }
 
@@ -57,9 +63,4 @@ void Form_Unload(Form主页& f) {
     保存模块::SaveComboList(f);
     f.setWindowState((f.windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
     TrayOnCloseRequest(f);
-}
-
-void Form_Resize(Form主页& f) {
-    TrayOnResize(f);
-    if (WindowEvents* events = EventsOf(f)) events->resizer.ResizeForm(f.inner);
 }

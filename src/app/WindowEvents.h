@@ -12,5 +12,3 @@ void WireWindowEvents(Form主页& form);
 
 // The close path: saves both settings files, minimises and adds the tray icon.
 void Form_Unload(Form主页& form);
-// A change of the window's size or state: tray first, then the proportional resize.
-void Form_Resize(Form主页& form);

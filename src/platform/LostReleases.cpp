@@ -94,7 +94,9 @@ void LostReleases::Hand(std::uint32_t window, std::uint32_t time, int button,
     if (IsLiveWindow(window)) return; // Qt delivers this one itself
     lastTime_ = time;
     lastButton_ = button;
-    handler_(button, screenPosition);
+    static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::MiddleButton,
+                                                   Qt::RightButton};
+    if (button >= 1 && button <= 3) handler_(kButtons[button - 1], screenPosition);
 }
 
 } // namespace platform

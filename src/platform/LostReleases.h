@@ -8,11 +8,11 @@
 namespace platform {
 
 // A popup that a mouse press closes loses its window before the release of that press is
-// read, and Qt drops a release whose window is gone. This filter hands such releases on:
-// the button (1 left, 2 middle, 3 right) and where on the screen, in device pixels, it was.
+// read, and Qt drops a release whose window is gone. This filter hands such releases of the
+// left, middle and right buttons on, with where on the screen, in device pixels, they were.
 class LostReleases : public QObject, public QAbstractNativeEventFilter {
   public:
-    using Handler = std::function<void(int button, QPoint screenPosition)>;
+    using Handler = std::function<void(Qt::MouseButton button, QPoint screenPosition)>;
 
     // Installs itself on the application; it goes when `parent` goes. Without X11 it
     // installs nothing and reports nothing.
@@ -27,7 +27,7 @@ class LostReleases : public QObject, public QAbstractNativeEventFilter {
     Handler handler_;
     int inputExtension_ = -1; // XInput's request code, which its events carry
     std::uint32_t lastTime_ = 0;
-    int lastButton_ = 0;
+    int lastButton_ = 0; // as X numbers them
 };
 
 } // namespace platform

@@ -67,14 +67,11 @@ class ReleaseReporter : public QObject {
                     std::uint32_t callbackMessage)
         : QObject(parent), iconWindow_(iconWindow), window_(window),
           callbackMessage_(callbackMessage) {
-        new LostReleases(this, [this](int button, QPoint screenPosition) {
-            if (!iconWindow_) return;
-            const QPointF at = screenPosition / iconWindow_->devicePixelRatioF();
-            static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::MiddleButton,
-                                                           Qt::RightButton};
-            if (button < 1 || button > 3 || !OverIcon(at)) return;
+        new LostReleases(this, [this](Qt::MouseButton button, QPoint screenPosition) {
+            if (!iconWindow_ || !OverIcon(screenPosition / iconWindow_->devicePixelRatioF()))
+                return;
             // Reported once the events read with it are handled, like any other release.
-            const std::uint32_t message = MouseMessageOfButton(kButtons[button - 1]);
+            const std::uint32_t message = MouseMessageOfButton(button);
             QMetaObject::invokeMethod(
                 this, [this, message] { Report(window_, callbackMessage_, message); },
                 Qt::QueuedConnection);
