@@ -4,6 +4,7 @@
 #include "form/Form.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/system/ProgramName.h"
+#include "platform/system/QtTranslations.h"
 #include "platform/system/Sandbox.h"
 #include "platform/web/WebEngineSetup.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     if (platform::RunsAsRoot() && !withoutSandbox) {
         std::fprintf(stderr, "%s\n", kRootRefusal.toLocal8Bit().constData());
         QApplication app(argc, argv);
+        platform::InstallQtTranslation(QStringLiteral("qtbase"));
         platform::MsgBox(kRootRefusal);
         return 1;
     }
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
     platform::PrepareWebEngine(withoutSandbox);
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::kProgramName);
+    platform::InstallQtTranslation(QStringLiteral("qtbase"));
     QString error;
     if (!commandLine.checkRemaining(QCoreApplication::arguments(), &error)) {
         std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(),

@@ -4,10 +4,12 @@
 #include "platform/web/EngineAddress.h"
 #include "platform/web/Printing.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/ZoomWheel.h"
 
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineView>
 #include <algorithm>
 #include <deque>
@@ -82,6 +84,8 @@ QWebEngineView* QtWebBrowser::view() {
     });
     connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
     connect(page, &WebPage::waitingDownloadsChanged, this, &IWebBrowser2::WaitingDownloadsChanged);
+    connect(page, &WebPage::userZoomed, this, &IWebBrowser2::ZoomChange);
+    ZoomWithWheel(view_);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
@@ -168,6 +172,33 @@ bool QtWebBrowser::Busy() const {
 QString QtWebBrowser::LocationURL() const {
     if (waitingUrl_) return EngineUrl(*waitingUrl_).toString();
     return view_ ? view_->url().toString() : QString();
+}
+
+void QtWebBrowser::Zoom(ZoomStep step) {
+    if (view_) static_cast<WebPage*>(view_->page())->zoomSite(step);
+}
+
+void QtWebBrowser::FindText(const QString& text, bool backward) {
+    const int request = ++findRequests_;
+    if (!view_ || text.isEmpty()) {
+        StopFinding();
+        emit FindTextFinished(0, 0);
+        return;
+    }
+    // A search that a newer one replaces is answered too, with no matches: only the answer
+    // to the latest one is told.
+    QPointer<QtWebBrowser> self(this);
+    view_->page()->findText(
+        text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+        [self, request](const QWebEngineFindTextResult& result) {
+            if (self && request == self->findRequests_)
+                emit self->FindTextFinished(result.activeMatch(), result.numberOfMatches());
+        });
+}
+
+void QtWebBrowser::StopFinding() {
+    ++findRequests_;
+    if (view_) view_->page()->findText(QString());
 }
 
 QStringList QtWebBrowser::WaitingDownloads() const {

@@ -28,6 +28,9 @@ class QtWebBrowser : public IWebBrowser2 {
     bool Busy() const override;
     QString LocationURL() const override;
     QStringList WaitingDownloads() const override;
+    void Zoom(ZoomStep step) override;
+    void FindText(const QString& text, bool backward) override;
+    void StopFinding() override;
 
     // The engine view, made on demand (a waiting navigation starts in it); for the print
     // commands and tests.
@@ -50,6 +53,7 @@ class QtWebBrowser : public IWebBrowser2 {
     std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
+    int findRequests_ = 0; // FindText calls so far: only the latest one's outcome is told
     bool viewResizePending_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/web/PageDialogs.h"
 #include "platform/web/PageSite.h"
 #include "platform/web/PopupWindow.h"
+#include "platform/web/SiteZoom.h"
 #include "platform/web/WebEngineSetup.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,26 @@ WebPage::WebPage(QObject* parent) : QWebEnginePage(SharedWebProfile(), parent) {
             [](QWebEngineFullScreenRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+
+    // The engine keeps a page's zoom from one load to the next, whatever site comes; the
+    // site's own zoom is set again at every change of address and at every load's end.
+    connect(this, &QWebEnginePage::urlChanged, this, &WebPage::showSiteZoom);
+    connect(this, &QWebEnginePage::loadFinished, this, &WebPage::showSiteZoom);
+    connect(&SiteZooms::instance(), &SiteZooms::changed, this, [this](const QString& site) {
+        if (site == SiteZoomKey(url())) showSiteZoom();
+    });
+}
+
+void WebPage::showSiteZoom() {
+    const qreal factor = SiteZoomPercent(url()) / qreal(kNormalZoomPercent);
+    if (!qFuzzyCompare(zoomFactor(), factor)) setZoomFactor(factor);
+}
+
+void WebPage::zoomSite(ZoomStep step) {
+    if (SiteZoomKey(url()).isEmpty()) return;
+    const int percent = SteppedZoomPercent(SiteZoomPercent(url()), step);
+    SetSiteZoomPercent(url(), percent);
+    emit userZoomed(percent);
 }
 
 QWebEnginePage* WebPage::createWindow(WebWindowType) {
