@@ -9,22 +9,27 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void OpenFindBar(Form主页& f) {
+namespace {
+// Shows the bar over the page in front with its text selected for typing over; returns that
+// page, or none when no page is in front.
+platform::IWebBrowser2* ShowFindBar(Form主页& f) {
     platform::IWebBrowser2* page = FrontPage(f);
-    if (!page) return;
+    if (!page) return nullptr;
     f.findBar->show();
     f.findBar->raise();
     f.findText->setFocus(Qt::ShortcutFocusReason);
     f.findText->selectAll();
-    if (!f.findText->text().isEmpty()) page->FindText(f.findText->text(), false);
+    return page;
+}
+} // namespace
+
+void OpenFindBar(Form主页& f) {
+    platform::IWebBrowser2* page = ShowFindBar(f);
+    if (page && !f.findText->text().isEmpty()) page->FindText(f.findText->text(), false);
 }
 
 void FindAgain(Form主页& f, bool backward) {
-    if (f.findBar->isHidden()) {
-        OpenFindBar(f);
-        return;
-    }
-    platform::IWebBrowser2* page = FrontPage(f);
+    platform::IWebBrowser2* page = f.findBar->isHidden() ? ShowFindBar(f) : FrontPage(f);
     if (page && !f.findText->text().isEmpty()) page->FindText(f.findText->text(), backward);
 }
 

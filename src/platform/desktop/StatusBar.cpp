@@ -37,6 +37,7 @@ StatusBar::StatusBar(const QVector<PanelDesign>& panels, QWidget* parent)
     connect(clock_, &QTimer::timeout, this, &StatusBar::refreshClockPanels);
     clock_->start(1000);
     refreshClockPanels();
+    flash_->setObjectName(QStringLiteral("flash"));
     flash_->setSingleShot(true);
     connect(flash_, &QTimer::timeout, this, &StatusBar::endFlash);
 }
