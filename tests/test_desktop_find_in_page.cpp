@@ -34,8 +34,11 @@ void ServeFruitPage(LocalHttpServer& server, const QString& path) {
     server.servePage(path, QStringLiteral("Fruit"), body);
 }
 
+// Presses the keys (names as xdotool takes them, several parted by blanks) one after another.
 bool Keys(const QString& keys) {
-    return Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50"), keys});
+    return Xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+        keys.split(QLatin1Char(' ')));
 }
 } // namespace
 

@@ -44,8 +44,8 @@ class WebPage : public QWebEnginePage {
                           QString* result) override;
 
   private:
-    // Shows the page at the zoom kept for the site it now shows.
-    void showSiteZoom();
+    // Shows the page at the zoom kept for the site of `address`.
+    void showSiteZoom(const QUrl& address);
 
     QStringList waitingDownloads_;
     QPointer<QDialog> openMessage_;
