@@ -38,10 +38,10 @@ WebPage::WebPage(QObject* parent) : QWebEnginePage(SharedWebProfile(), parent) {
     // The engine keeps a page's zoom from one load to the next, whatever site comes; each
     // site's zoom is set again at every change of address (the engine then takes it to a
     // new renderer too) and at every load's end. A page that shows no site yet (a new view)
-    // takes the zoom of the site it goes to as the load starts, so that its first page is
-    // laid out at it. A page that shows a site keeps that site's zoom while the next one
-    // loads: the old page does not jump meanwhile, and a page of another site that comes in
-    // a renderer of its own may show for a moment at another zoom.
+    // takes the zoom of the site it goes to as the load starts, which most often has its
+    // first page laid out at it already. A page that shows a site keeps that site's zoom
+    // while the next one loads: the old page does not jump meanwhile, and a page of another
+    // site that comes in a renderer of its own may show for a moment at another zoom.
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
         if (load.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
             SiteZoomKey(url()).isEmpty())
