@@ -4,6 +4,7 @@
 // of its own, so that answering Yes can only ever end the copies this test started.
 #include "form/Cells.h"
 #include "platform/system/ProgramName.h"
+#include "platform/web/GraphicsProbeNotes.h"
 #include "support/ForumListFile.h"
 #include "support/ProcessNamespace.h"
 #include "support/ProgramRun.h"
@@ -81,13 +82,14 @@ class DesktopLifecycle : public QObject {
         qputenv("LC_ALL", "C.UTF-8");
     }
 
-    // Start-up keeps the terminal quiet: the engine's banner and Qt's informational
-    // messages are not printed, unless the user's own logging rules ask for them.
+    // Start-up keeps the terminal quiet: the engine's banner, Qt's informational messages
+    // and the notes that no graphics card was found are not printed; the user's own logging
+    // rules bring the banner (Qt 6.4 prints it as information, Qt 6.8 as debugging output).
     void startupIsQuietUnlessAsked_data() {
         QTest::addColumn<QByteArray>("rules");
         QTest::addColumn<bool>("banner");
         QTest::newRow("normal use") << QByteArray() << false;
-        QTest::newRow("user's rules") << QByteArray("qt.webenginecontext.info=true") << true;
+        QTest::newRow("user's rules") << QByteArray("qt.webenginecontext=true") << true;
     }
     void startupIsQuietUnlessAsked() {
         QFETCH(QByteArray, rules);
@@ -113,6 +115,38 @@ class DesktopLifecycle : public QObject {
         }
         const QByteArray errors = process.readAllStandardError();
         QVERIFY2(errors.contains("qt.webenginecontext") == banner, errors.constData());
+        if (!banner) {
+            // Nothing else either, but the note that the sandbox is off when it is.
+            for (const QByteArray& line : errors.split('\n'))
+                QVERIFY2(line.isEmpty() || line.contains("sandbox is off"), errors.constData());
+        }
+    }
+
+    // Only the exact lines of the failed search for a graphics card are dropped: a warning
+    // that merely resembles one reaches the terminal.
+    void onlyGraphicsProbeNotesAreDropped_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("6.8 GL context") << QStringLiteral("QXcbIntegration: Cannot create platform "
+                                                          "OpenGL context, neither GLX nor EGL are "
+                                                          "enabled")
+                                        << true;
+        QTest::newRow("6.8 vendor") << QStringLiteral("Unable to detect GPU vendor.") << true;
+        QTest::newRow("6.8 Vulkan code")
+            << QStringLiteral("Failed to create Vulkan instance: -9") << true;
+        QTest::newRow("6.4 backend, own line break")
+            << QStringLiteral("No suitable graphics backend found\n") << true;
+        QTest::newRow("Vulkan, not a code")
+            << QStringLiteral("Failed to create Vulkan instance: out of memory") << false;
+        QTest::newRow("longer line")
+            << QStringLiteral("QRhiGles2: Failed to create context for the window") << false;
+        QTest::newRow("other warning")
+            << QStringLiteral("QStandardPaths: wrong permissions on runtime directory") << false;
+    }
+    void onlyGraphicsProbeNotesAreDropped() {
+        QFETCH(QString, message);
+        QFETCH(bool, dropped);
+        QCOMPARE(platform::IsGraphicsProbeNote(message), dropped);
     }
 
     void closeRequestSavesAndKeepsRunning() {

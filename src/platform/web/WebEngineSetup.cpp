@@ -4,6 +4,7 @@
 #include "platform/system/QtTranslations.h"
 #include "platform/web/Downloads.h"
 #include "platform/web/EngineSwitches.h"
+#include "platform/web/GraphicsProbeNotes.h"
 #include "platform/web/PopupWindow.h"
 
 #include <QDir>
@@ -76,7 +77,12 @@ void PrepareWebEngine(bool withoutSandbox) {
     // sets either value chooses otherwise (QT_XCB_GL_INTEGRATION=xcb_glx and
     // QT_QUICK_BACKEND=rhi bring it back).
     Remember(g_glIntegration);
-    if (!g_glIntegration.wasSet) qputenv(g_glIntegration.name, "none");
+    if (!g_glIntegration.wasSet) {
+        qputenv(g_glIntegration.name, "none");
+        // The application object (its shared OpenGL context) and the engine (its search for
+        // a graphics card) would each say there is no OpenGL.
+        DropGraphicsProbeNotes();
+    }
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (withoutSandbox) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
