@@ -62,6 +62,8 @@ class DesktopFindInPage : public QObject {
         if (forumSlot) f.Com控制按扭[kOpenForumButton]->click();
         platform::IWebBrowser2* page = forumSlot ? f.WebBrowser新加[0] : f.browser;
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(page), QStringLiteral("Fruit"), kLoadMs);
+        // The title comes before the text: the page is searched once it has loaded whole.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->Busy(), kLoadMs);
         QVERIFY(FocusWindow(QString::number(f.winId())));
         page->setFocus();
         QTRY_VERIFY(page->hasFocus());
