@@ -1,7 +1,8 @@
 // Find in the page with real keys (XTEST) on the real engine: Ctrl+F opens the find bar for
 // the page in front, typing finds as it goes and the bar counts the engine's matches on a
 // page of known text, Enter and F3 go to the next match, Shift+Enter and Shift+F3 to the
-// previous one, and Esc closes the bar and takes the highlight off the page.
+// previous one, and Esc closes the bar and takes the highlight off the page. A search typed
+// while the page loads runs again once it has loaded.
 #include "browser/FindBar.h"
 #include "form/Cells.h"
 #include "support/DesktopInput.h"
@@ -25,13 +26,19 @@ const QColor kMatchColour(255, 255, 0);
 const QColor kShownMatchColour(255, 150, 50);
 
 // A page with the word kMatches times among others, in letters large enough for the marks
-// to be seen on the screen.
-void ServeFruitPage(LocalHttpServer& server, const QString& path) {
+// to be seen on the screen; it answers after `delayMs`.
+void ServeFruitPage(LocalHttpServer& server, const QString& path, int delayMs = 0) {
     QString body = QStringLiteral("<div style='font-size:40px; line-height:60px'>");
     for (int i = 0; i < kMatches; ++i)
         body += QStringLiteral("apple %1 pear ").arg(kWord);
     body += QStringLiteral("</div>");
-    server.servePage(path, QStringLiteral("Fruit"), body);
+    LocalHttpServer::Response page;
+    page.body = QStringLiteral("<!DOCTYPE html><html><head><title>Fruit</title></head>"
+                               "<body>%1</body></html>")
+                    .arg(body)
+                    .toUtf8();
+    page.delayMs = delayMs;
+    server.serve(path, page);
 }
 
 // Presses the keys (names as xdotool takes them, several parted by blanks) one after another.
@@ -96,6 +103,36 @@ class DesktopFindInPage : public QObject {
         QTRY_VERIFY(FindColour(kMatchColour).isNull());
         QVERIFY(FindColour(kShownMatchColour).isNull());
         QTRY_VERIFY(page->hasFocus()); // back to the page it searched
+    }
+
+    void aSearchTypedWhileThePageLoadsCountsOnceItHasLoaded() {
+        // The forum answers late enough for the search to run over the empty page first.
+        constexpr int kAnswerAfterMs = 6000;
+        LocalHttpServer server;
+        ServeFruitPage(server, QStringLiteral("/fruit"), kAnswerAfterMs);
+        server.servePage(QStringLiteral("/home"), QStringLiteral("Home"));
+        EngineForm engine(server.url(QStringLiteral("/home")),
+                          {server.url(QStringLiteral("/fruit"))});
+        Form主页& f = engine.form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Home"), kLoadMs);
+        f.Com控制按扭[kOpenForumButton]->click();
+        platform::IWebBrowser2* page = f.WebBrowser新加[0];
+        QTRY_VERIFY(page->isVisible() && page->Busy());
+        QVERIFY(FocusWindow(QString::number(f.winId())));
+        page->setFocus();
+        QVERIFY(Keys(QStringLiteral("ctrl+f")));
+        QTRY_VERIFY(f.findText->hasFocus());
+        QVERIFY(Xdotool({QStringLiteral("type"), kWord}));
+        QTRY_COMPARE(f.findResult->text(), kNoMatch);
+        QVERIFY(page->Busy());
+
+        // Which match the engine shows first on the new page is its own choice; the count
+        // is what the search found there.
+        const QString count = QStringLiteral("共 %1 个").arg(kMatches);
+        QTRY_VERIFY_WITH_TIMEOUT(f.findResult->text().endsWith(count), kLoadMs);
+        QCOMPARE(TitleOf(page), QStringLiteral("Fruit"));
+        QVERIFY(f.findText->hasFocus()); // the user may go on typing
     }
 
     void anotherPageInFrontClosesTheBar() {

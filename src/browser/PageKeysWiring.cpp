@@ -93,7 +93,8 @@ void WireBrowserKeys(Form主页& f) {
         if (box != f.findText) box->installEventFilter(textBoxKeys);
 }
 
-// What every browser tells of its page: the find outcome, a zoom, whether it loads.
+// What every browser tells of its page: the find outcome, a zoom, whether it loads, and
+// that it has loaded, to be searched again.
 void WirePageOutcomes(Form主页& f) {
     using Browser = platform::IWebBrowser2;
     QList<Browser*> browsers{f.browser};
@@ -107,8 +108,10 @@ void WirePageOutcomes(Form主页& f) {
         QObject::connect(browser, &Browser::ZoomChange, &f,
                          [&f](int percent) { ShowZoom(f, percent); });
         QObject::connect(browser, &Browser::DownloadBegin, &f, [&f] { FollowFrontPageLoading(f); });
-        QObject::connect(browser, &Browser::DownloadComplete, &f,
-                         [&f] { FollowFrontPageLoading(f); });
+        QObject::connect(browser, &Browser::DownloadComplete, &f, [&f, browser] {
+            FollowFrontPageLoading(f);
+            FindInLoadedPage(f, browser);
+        });
     }
 }
 
