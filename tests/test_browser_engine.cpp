@@ -1,7 +1,7 @@
 // The browser control on the real web engine: its load signals become the download events,
 // failures show the engine's error page, odd addresses load a blank page, and the commands
-// act on the start page. Hidden controls get their views in later turns of the event loop, or
-// for the blank page only once they are shown.
+// act on the start page. Hidden controls get their pages in later turns of the event loop, or
+// for the blank page only once they are shown; only a control in sight has a view.
 #include "form/Cells.h"
 #include "platform/desktop/StatusBar.h"
 #include "platform/web/QtWebBrowser.h"
@@ -40,7 +40,7 @@ class BrowserEngine : public QObject {
         QSignalSpy begin(&browser, &platform::IWebBrowser2::DownloadBegin);
         QSignalSpy progress(&browser, &platform::IWebBrowser2::ProgressChange);
         QSignalSpy complete(&browser, &platform::IWebBrowser2::DownloadComplete);
-        QVERIFY(!browser.hasView()); // no engine view until the first navigation
+        QVERIFY(!browser.hasPage()); // no engine page until the first navigation
         browser.Navigate(server.url(QStringLiteral("/page")));
         QVERIFY(complete.wait(kLoadMs));
         QCOMPARE(begin.size(), 1);
@@ -51,7 +51,7 @@ class BrowserEngine : public QObject {
         QVERIFY(!browser.Busy());
     }
 
-    void hiddenControlsGetTheirViewsOneTurnAtATime() {
+    void hiddenControlsGetTheirPagesOneTurnAtATime() {
         testenv::LocalHttpServer server;
         server.servePage(QStringLiteral("/page"), QStringLiteral("A page"));
         QWidget window; // shown, with hidden controls in it, as the forum pages are
@@ -69,10 +69,10 @@ class BrowserEngine : public QObject {
             browser->Navigate(page);
         shown->Navigate(page);
         // The navigation is under way for every caller, but only the control in sight has
-        // its view yet.
+        // its page yet.
         QVERIFY(shown->hasView());
         for (auto* browser : hidden) {
-            QVERIFY(!browser->hasView());
+            QVERIFY(!browser->hasPage());
             QVERIFY(browser->Busy());
             QCOMPARE(browser->LocationURL(), page);
         }
@@ -80,7 +80,8 @@ class BrowserEngine : public QObject {
             QTRY_COMPARE_WITH_TIMEOUT(TitleOf(browser), QStringLiteral("A page"), kLoadMs);
         QCOMPARE(server.hits(QStringLiteral("/page")), 4);
 
-        // A control turned to before its turn, or stopped, gets its view at once.
+        // A control turned to before its turn, or stopped, gets its page at once; only the
+        // one in sight gets a view.
         auto* turnedTo = new platform::QtWebBrowser(&window);
         turnedTo->hide();
         auto* stopped = new platform::QtWebBrowser(&window);
@@ -90,20 +91,21 @@ class BrowserEngine : public QObject {
         turnedTo->show();
         stopped->Stop();
         QVERIFY(turnedTo->hasView());
-        QVERIFY(stopped->hasView());
+        QVERIFY(stopped->hasPage());
+        QVERIFY(!stopped->hasView());
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(turnedTo), QStringLiteral("A page"), kLoadMs);
 
-        // An unset forum behind the window gets no view until it is shown, then a blank page.
+        // An unset forum behind the window gets no page until it is shown, then a blank one.
         auto* unset = new platform::QtWebBrowser(&window);
         unset->hide();
         unset->Navigate(QStringLiteral("http://"));
-        // Hidden controls get their views one per event-loop turn, in order: once a control
-        // queued after this one has its view, this one has had its chance.
+        // Hidden controls get their pages one per event-loop turn, in order: once a control
+        // queued after this one has its page, this one has had its chance.
         auto* queuedAfter = new platform::QtWebBrowser(&window);
         queuedAfter->hide();
         queuedAfter->Navigate(page);
-        QTRY_VERIFY_WITH_TIMEOUT(queuedAfter->hasView(), kLoadMs);
-        QVERIFY(!unset->hasView());
+        QTRY_VERIFY_WITH_TIMEOUT(queuedAfter->hasPage(), kLoadMs);
+        QVERIFY(!unset->hasPage());
         QVERIFY(!unset->Busy());
         QCOMPARE(unset->LocationURL(), QStringLiteral("about:blank"));
         QSignalSpy complete(unset, &platform::IWebBrowser2::DownloadComplete);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWebEngineView>
 #include <QtTest>
 
 using testenv::TitleOf;
@@ -46,9 +47,13 @@ class OpeningEngine : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(f.progressBar->isHidden(), kLoadMs);
         for (int i = 0; i < kPageSlots; ++i)
             QCOMPARE(server.hits(QStringLiteral("/forum%1").arg(i)), 1);
-        // Pages behind the view are hidden pages to the engine: they draw nothing.
+        // Pages behind the start page are hidden pages to the engine: they draw nothing, and
+        // have no view to draw in; the page in front has the only one.
+        const QList<QWebEngineView*> views = f.findChildren<QWebEngineView*>();
+        QCOMPARE(views.size(), 1);
+        QCOMPARE(views.front(), testenv::ViewOf(f.browser));
         for (int i : {0, 25, 50})
-            QCOMPARE(testenv::RunScript(testenv::ViewOf(f.WebBrowser新加[i]),
+            QCOMPARE(testenv::RunScript(testenv::PageOf(f.WebBrowser新加[i]),
                                         QStringLiteral("document.visibilityState")),
                      QStringLiteral("hidden"));
         QCOMPARE(testenv::RunScript(testenv::ViewOf(f.browser),

@@ -6,6 +6,7 @@
 #include "platform/system/Sandbox.h"
 #include "platform/web/QtWebBrowser.h"
 #include "platform/web/WebEngineSetup.h"
+#include "platform/web/WebPage.h"
 #include "support/ForumListFile.h"
 #include "support/LocalHttpServer.h"
 
@@ -72,19 +73,27 @@ QWebEngineView* ViewOf(platform::IWebBrowser2* browser) {
     return static_cast<platform::QtWebBrowser*>(browser)->view();
 }
 
+QWebEnginePage* PageOf(platform::IWebBrowser2* browser) {
+    return static_cast<platform::QtWebBrowser*>(browser)->page();
+}
+
 QString TitleOf(platform::IWebBrowser2* browser) {
     auto* control = static_cast<platform::QtWebBrowser*>(browser);
-    return control->hasView() ? control->view()->title() : QString();
+    return control->hasPage() ? control->page()->title() : QString();
 }
 
 QString RunScript(QWebEngineView* view, const QString& script) {
+    return RunScript(view->page(), script);
+}
+
+QString RunScript(QWebEnginePage* page, const QString& script) {
     struct Answer {
         QString text;
         bool done = false;
     };
     // The answer may come after the wait gave up; it must not land on a dead stack frame.
     auto answer = std::make_shared<Answer>();
-    view->page()->runJavaScript(script, [answer](const QVariant& value) {
+    page->runJavaScript(script, [answer](const QVariant& value) {
         answer->text = value.toString();
         answer->done = true;
     });

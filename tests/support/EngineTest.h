@@ -9,6 +9,7 @@
 #include <memory>
 
 class QWebEngineView;
+class QWebEnginePage;
 
 namespace testenv {
 
@@ -41,11 +42,15 @@ class EngineForm {
     std::unique_ptr<Form主页> form_;
 };
 
-// The engine view of a browser control (made if the control has none yet).
+// The engine view of a browser control (made if the control has none yet; a control out of
+// sight keeps it until it is next hidden).
 QWebEngineView* ViewOf(platform::IWebBrowser2* browser);
+// The engine page of a browser control (made if the control has none yet).
+QWebEnginePage* PageOf(platform::IWebBrowser2* browser);
 // The title of the page the browser shows; empty when it has no page.
 QString TitleOf(platform::IWebBrowser2* browser);
 // Runs a script in the page and returns its result as text, waiting for it.
+QString RunScript(QWebEnginePage* page, const QString& script);
 QString RunScript(QWebEngineView* view, const QString& script);
 
 } // namespace testenv

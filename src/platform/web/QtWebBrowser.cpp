@@ -13,19 +13,20 @@
 #include <QWebEngineView>
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace platform {
 namespace {
 constexpr int kFullProgress = 100; // the engine reports progress in percent
 
-// Controls whose navigation waits for a view. Making an engine view is not cheap, so a
+// Controls whose navigation waits for a page. Making an engine page is not cheap, so a
 // burst of first navigations (open all: 52 at once) would freeze the window for all of them
-// together (README, "Making the views"); here one view is made per turn of the event loop,
+// together (README, "Making the pages"); here one page is made per turn of the event loop,
 // with input and painting in between.
-class ViewQueue {
+class PageQueue {
   public:
-    static ViewQueue& instance() {
-        static auto* queue = new ViewQueue; // lives as long as the program
+    static PageQueue& instance() {
+        static auto* queue = new PageQueue; // lives as long as the program
         return *queue;
     }
     void add(QtWebBrowser* browser) {
@@ -35,7 +36,7 @@ class ViewQueue {
     }
 
   private:
-    ViewQueue() {
+    PageQueue() {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { makeNext(); });
     }
@@ -43,8 +44,8 @@ class ViewQueue {
         while (!waiting_.empty()) {
             QPointer<QtWebBrowser> next = waiting_.front();
             waiting_.pop_front();
-            if (next && !next->hasView()) {
-                next->view();
+            if (next && !next->hasPage()) {
+                next->page();
                 break;
             }
         }
@@ -62,40 +63,58 @@ IWebBrowser2* CreateWebBrowser(QWidget* parent) {
 
 QtWebBrowser::QtWebBrowser(QWidget* parent) : IWebBrowser2(parent) {}
 
-QWebEngineView* QtWebBrowser::view() {
-    if (view_) return view_;
-    view_ = new QWebEngineView(this);
-    auto* page = new WebPage(view_);
-    view_->setPage(page);
-    view_->setGeometry(rect());
-    // Focus given to the control goes to its page, so the page's keys work at once.
-    setFocusProxy(view_);
-    connect(view_, &QWebEngineView::loadStarted, this, [this] {
+WebPage* QtWebBrowser::page() {
+    if (page_) return page_;
+    page_ = new WebPage(this);
+    connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         if (crashNotice_) crashNotice_->hide();
         loading_ = true;
         emit DownloadBegin();
     });
-    connect(view_, &QWebEngineView::loadProgress, this,
+    connect(page_, &QWebEnginePage::loadProgress, this,
             [this](int percent) { emit ProgressChange(percent, kFullProgress); });
     // Failed loads end here too; the engine shows its own error page for them.
-    connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
         loading_ = false;
         emit DownloadComplete();
     });
-    connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
-    connect(page, &WebPage::waitingDownloadsChanged, this, &IWebBrowser2::WaitingDownloadsChanged);
-    connect(page, &WebPage::userZoomed, this, &IWebBrowser2::ZoomChange);
-    ZoomWithWheel(view_);
-    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+    connect(page_, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
+    connect(page_, &WebPage::waitingDownloadsChanged, this, &IWebBrowser2::WaitingDownloadsChanged);
+    connect(page_, &WebPage::userZoomed, this, &IWebBrowser2::ZoomChange);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
             });
-    view_->show();
+    if (isVisible()) attachView();
     if (waitingUrl_) {
-        view_->setUrl(EngineUrl(*waitingUrl_));
+        page_->setUrl(EngineUrl(*waitingUrl_));
         waitingUrl_.reset();
     }
+    return page_;
+}
+
+QWebEngineView* QtWebBrowser::view() {
+    page();
+    attachView();
     return view_;
+}
+
+void QtWebBrowser::attachView() {
+    if (view_ || !page_) return;
+    view_ = new QWebEngineView(this);
+    view_->setPage(page_);
+    view_->setGeometry(rect());
+    // Focus given to the control goes to its page, so the page's keys work at once.
+    setFocusProxy(view_);
+    ZoomWithWheel(view_);
+    view_->show();
+}
+
+void QtWebBrowser::detachView() {
+    if (!view_) return;
+    setFocusProxy(nullptr);
+    // The page is this control's, not the view's: it stays, loaded and running.
+    delete std::exchange(view_, nullptr);
 }
 
 void QtWebBrowser::RenderProcessDied() {
@@ -114,8 +133,17 @@ void QtWebBrowser::resizeEvent(QResizeEvent*) {
 }
 
 void QtWebBrowser::showEvent(QShowEvent*) {
-    // A page the user turns to gets its view at once rather than in its turn.
-    if (waitingUrl_) view();
+    // A page the user turns to gets its page at once rather than in its turn.
+    if (waitingUrl_)
+        page();
+    else
+        attachView();
+}
+
+void QtWebBrowser::hideEvent(QHideEvent*) {
+    // Only a page that can be seen has a view: a view holds drawing surfaces the size of
+    // the page, which nobody sees behind another page or with the window hidden.
+    detachView();
 }
 
 void QtWebBrowser::fitViewToControl() {
@@ -124,16 +152,17 @@ void QtWebBrowser::fitViewToControl() {
 }
 
 void QtWebBrowser::Navigate(const QString& url) {
-    if (view_) {
-        view_->setUrl(EngineUrl(url));
+    if (page_) {
+        page_->setUrl(EngineUrl(url));
         return;
     }
     waitingUrl_ = url;
     if (isVisible())
-        view();
+        page();
     else if (waitsForPage())
-        ViewQueue::instance().add(this);
-    // A blank page behind the window needs no view (and costs no memory) until it is seen.
+        PageQueue::instance().add(this);
+    // A blank page behind the window needs no engine page (and costs no memory) until it
+    // is seen.
 }
 
 bool QtWebBrowser::waitsForPage() const {
@@ -142,19 +171,19 @@ bool QtWebBrowser::waitsForPage() const {
 
 // The commands below act on the page as it will be once a waiting navigation has started.
 void QtWebBrowser::GoBack() {
-    if (view_ || waitingUrl_) view()->back();
+    if (page_ || waitingUrl_) page()->triggerAction(QWebEnginePage::Back);
 }
 
 void QtWebBrowser::GoForward() {
-    if (view_ || waitingUrl_) view()->forward();
+    if (page_ || waitingUrl_) page()->triggerAction(QWebEnginePage::Forward);
 }
 
 void QtWebBrowser::Refresh() {
-    if (view_ || waitingUrl_) view()->reload();
+    if (page_ || waitingUrl_) page()->triggerAction(QWebEnginePage::Reload);
 }
 
 void QtWebBrowser::Stop() {
-    if (view_ || waitingUrl_) view()->stop();
+    if (page_ || waitingUrl_) page()->triggerAction(QWebEnginePage::Stop);
 }
 
 void QtWebBrowser::ExecWB(int command, int) {
@@ -171,16 +200,16 @@ bool QtWebBrowser::Busy() const {
 
 QString QtWebBrowser::LocationURL() const {
     if (waitingUrl_) return EngineUrl(*waitingUrl_).toString();
-    return view_ ? view_->url().toString() : QString();
+    return page_ ? page_->url().toString() : QString();
 }
 
 void QtWebBrowser::Zoom(ZoomStep step) {
-    if (view_) static_cast<WebPage*>(view_->page())->zoomSite(step);
+    if (page_) page_->zoomSite(step);
 }
 
 void QtWebBrowser::FindText(const QString& text, bool backward) {
     const int request = ++findRequests_;
-    if (!view_ || text.isEmpty()) {
+    if (!page_ || text.isEmpty()) {
         StopFinding();
         emit FindTextFinished(0, 0);
         return;
@@ -188,21 +217,21 @@ void QtWebBrowser::FindText(const QString& text, bool backward) {
     // A search that a newer one replaces is answered too, with no matches: only the answer
     // to the latest one is told.
     QPointer<QtWebBrowser> self(this);
-    view_->page()->findText(
-        text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
-        [self, request](const QWebEngineFindTextResult& result) {
-            if (self && request == self->findRequests_)
-                emit self->FindTextFinished(result.activeMatch(), result.numberOfMatches());
-        });
+    page_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+                    [self, request](const QWebEngineFindTextResult& result) {
+                        if (self && request == self->findRequests_)
+                            emit self->FindTextFinished(result.activeMatch(),
+                                                        result.numberOfMatches());
+                    });
 }
 
 void QtWebBrowser::StopFinding() {
     ++findRequests_;
-    if (view_) view_->page()->findText(QString());
+    if (page_) page_->findText(QString());
 }
 
 QStringList QtWebBrowser::WaitingDownloads() const {
-    return view_ ? static_cast<const WebPage*>(view_->page())->waitingDownloads() : QStringList();
+    return page_ ? page_->waitingDownloads() : QStringList();
 }
 
 } // namespace platform

@@ -8,12 +8,14 @@ class QWebEngineView;
 namespace platform {
 
 class CrashNotice;
+class WebPage;
 
-// The browser control on Qt WebEngine. The engine view is made on first use, so that a
+// The browser control on Qt WebEngine. The engine page is made on first use, so that a
 // window with many browsers starts fast and costs no renderer until a page is loaded.
-// A navigation that needs a new view waits its turn: views are made one per event-loop
+// A navigation that needs a new page waits its turn: pages are made one per event-loop
 // turn, so sending all pages off at once never holds the window up for long. A hidden
-// control told to show the blank page makes its view only once it is shown.
+// control told to show the blank page makes its page only once it is shown. The page
+// has an engine view, and with it drawing surfaces, only while the control is shown.
 class QtWebBrowser : public IWebBrowser2 {
     Q_OBJECT
   public:
@@ -32,14 +34,18 @@ class QtWebBrowser : public IWebBrowser2 {
     void FindText(const QString& text, bool backward) override;
     void StopFinding() override;
 
-    // The engine view, made on demand (a waiting navigation starts in it); for the print
-    // commands and tests.
+    // The engine page, made on demand (a waiting navigation starts in it).
+    WebPage* page();
+    bool hasPage() const { return page_ != nullptr; }
+    // The page's view, made on demand, for the print commands and tests; a control that is
+    // not shown loses it again when it is next hidden.
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
 
   protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
   private:
     // A navigation to a page other than the blank one waits for this control's view.
@@ -48,7 +54,11 @@ class QtWebBrowser : public IWebBrowser2 {
     void RenderProcessDied();
     // The engine view takes this control's size; see resizeEvent.
     void fitViewToControl();
+    // Gives the page a view (when it has a page and no view yet), or takes it away.
+    void attachView();
+    void detachView();
 
+    WebPage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
     std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
