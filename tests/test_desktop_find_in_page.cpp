@@ -143,6 +143,7 @@ class DesktopFindInPage : public QObject {
         Form主页& f = engine.form();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTRY_COMPARE_WITH_TIMEOUT(TitleOf(f.browser), QStringLiteral("Fruit"), kLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.browser->Busy(), kLoadMs); // searched once loaded whole
         QVERIFY(FocusWindow(QString::number(f.winId())));
         f.browser->setFocus();
         QVERIFY(Keys(QStringLiteral("ctrl+f")));

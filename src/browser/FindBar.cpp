@@ -53,15 +53,6 @@ void CloseFindBar(Form主页& f, platform::IWebBrowser2* page) {
     if (hadFocus && page && page == FrontPage(f)) FocusFrontPage(f, page);
 }
 
-void FindInLoadedPage(Form主页& f, platform::IWebBrowser2* page) {
-    if (f.findBar->isHidden() || page != FrontPage(f) || f.findText->text().isEmpty()) return;
-    // A match already shown stays where it is: searching the same text again would step to
-    // the next one.
-    const QString shown = f.findResult->text();
-    if (!shown.isEmpty() && shown != kNoMatch) return;
-    page->FindText(f.findText->text(), false);
-}
-
 void ShowFindResult(Form主页& f, const platform::IWebBrowser2* page, int activeMatch,
                     int numberOfMatches) {
     if (f.findBar->isHidden() || page != FrontPage(f) || f.findText->text().isEmpty()) return;

@@ -19,9 +19,6 @@ void FindTextEdited(Form主页& form);
 // Esc or the close button: the bar goes, the highlight in `page` with it, and the page in
 // front gets the keyboard back.
 void CloseFindBar(Form主页& form, platform::IWebBrowser2* page);
-// `page` finished loading: while the bar is open over it and has found nothing yet, its
-// text is searched again, as a search typed during the load ran over the page before.
-void FindInLoadedPage(Form主页& form, platform::IWebBrowser2* page);
 // The outcome of a search in `page`, shown while the bar searches that page.
 void ShowFindResult(Form主页& form, const platform::IWebBrowser2* page, int activeMatch,
                     int numberOfMatches);

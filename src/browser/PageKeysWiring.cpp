@@ -93,8 +93,7 @@ void WireBrowserKeys(Form主页& f) {
         if (box != f.findText) box->installEventFilter(textBoxKeys);
 }
 
-// What every browser tells of its page: the find outcome, a zoom, whether it loads, and
-// that it has loaded, to be searched again.
+// What every browser tells of its page: the find outcome, a zoom, whether it loads.
 void WirePageOutcomes(Form主页& f) {
     using Browser = platform::IWebBrowser2;
     QList<Browser*> browsers{f.browser};
@@ -108,10 +107,8 @@ void WirePageOutcomes(Form主页& f) {
         QObject::connect(browser, &Browser::ZoomChange, &f,
                          [&f](int percent) { ShowZoom(f, percent); });
         QObject::connect(browser, &Browser::DownloadBegin, &f, [&f] { FollowFrontPageLoading(f); });
-        QObject::connect(browser, &Browser::DownloadComplete, &f, [&f, browser] {
-            FollowFrontPageLoading(f);
-            FindInLoadedPage(f, browser);
-        });
+        QObject::connect(browser, &Browser::DownloadComplete, &f,
+                         [&f] { FollowFrontPageLoading(f); });
     }
 }
 

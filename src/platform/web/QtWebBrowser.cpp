@@ -76,6 +76,7 @@ WebPage* QtWebBrowser::page() {
     // Failed loads end here too; the engine shows its own error page for them.
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
         loading_ = false;
+        searchLoadedPage();
         emit DownloadComplete();
     });
     connect(page_, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
@@ -214,19 +215,41 @@ void QtWebBrowser::FindText(const QString& text, bool backward) {
         emit FindTextFinished(0, 0);
         return;
     }
+    search_ = {text, false, false, 0};
     // A search that a newer one replaces is answered too, with no matches: only the answer
     // to the latest one is told.
     QPointer<QtWebBrowser> self(this);
     page_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
                     [self, request](const QWebEngineFindTextResult& result) {
                         if (self && request == self->findRequests_)
-                            emit self->FindTextFinished(result.activeMatch(),
-                                                        result.numberOfMatches());
+                            self->searchAnswered(result.activeMatch(), result.numberOfMatches());
                     });
+}
+
+void QtWebBrowser::searchAnswered(int activeMatch, int numberOfMatches) {
+    search_.answered = true;
+    search_.matches = numberOfMatches;
+    if (numberOfMatches == 0 && std::exchange(search_.againIfNothing, false)) {
+        FindText(search_.text, false);
+        return;
+    }
+    emit FindTextFinished(activeMatch, numberOfMatches);
+}
+
+void QtWebBrowser::searchLoadedPage() {
+    // A search that ran over the page before this one loaded (typed while it loaded) found
+    // nothing there: it runs again over the new page. A search that found matches is left as
+    // it is; the engine would take the same text again as a step to the next match.
+    if (search_.text.isEmpty()) return;
+    if (!search_.answered)
+        search_.againIfNothing = true;
+    else if (search_.matches == 0)
+        FindText(search_.text, false);
 }
 
 void QtWebBrowser::StopFinding() {
     ++findRequests_;
+    search_ = {};
     if (page_) page_->findText(QString());
 }
 

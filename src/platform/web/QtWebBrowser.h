@@ -57,6 +57,9 @@ class QtWebBrowser : public IWebBrowser2 {
     // Gives the page a view (when it has a page and no view yet), or takes it away.
     void attachView();
     void detachView();
+    // The latest search's answer; and the page's load, which may call for searching again.
+    void searchAnswered(int activeMatch, int numberOfMatches);
+    void searchLoadedPage();
 
     WebPage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
@@ -64,6 +67,12 @@ class QtWebBrowser : public IWebBrowser2 {
     CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
     int findRequests_ = 0; // FindText calls so far: only the latest one's outcome is told
+    struct Search {
+        QString text; // empty when no search is on
+        bool answered = false;
+        bool againIfNothing = false; // the page loaded before the answer came
+        int matches = 0;
+    } search_;
     bool viewResizePending_ = false;
 };
 
