@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Figures of "打开全部网页" on two sets of 52 pages, each page a site of its own. The forum-like
 set (SET=forum): pages of 50-200 KB with images and a small script. The script-heavy set
-(SET=script): pages that are a 1-2 MB script bundle rendering a thread of posts from data, as
+(SET=script): pages that are a 1-2 MB script bundle rendering a thread of posts from data, with
+a style sheet of 4,000 rules (260 KB) and word and trigram indexes the script keeps, as
 single-page forum front ends do. SET=forum,script (the default) runs both and prints them side
 by side. Each page is a site of its own: its own loopback address, 127.0.0.1 to 127.0.0.52 (SAME_SITE=1: all on
 127.0.0.1, a port each). Pellorin shows the first as its start page and has the other 51 as its
@@ -138,10 +139,31 @@ def script_module(i, rng):
     return used + "".join(unused) + "};\n"
 
 
+def big_stylesheet(rng):
+    """A front end's style sheet: about 4,000 rules (200 KB), most for components the page
+    does not show, some matching the thread's posts by attribute and position."""
+    rules = []
+    for n in range(4000):
+        colour = f"#{rng.randrange(0x1000000):06x}"
+        kind = n % 8
+        if kind == 0:
+            selector = f".thread .post[data-id='{rng.randrange(150)}'] .author"
+        elif kind == 1:
+            selector = f".post:nth-child({rng.randrange(2, 9)}n+{rng.randrange(8)}) .body p"
+        elif kind == 2:
+            selector = f".q{rng.randrange(7)} b, .likes:hover"
+        else:
+            selector = f".{rng.choice(WORDS)}-{n}>.c{n}[aria-busy]:not(.off)"
+        rules.append(f"{selector}{{color:{colour};margin:{rng.randrange(9)}px {rng.randrange(9)}px}}")
+    return "\n".join(rules)
+
+
 def make_script_site(index):
     """One script-heavy page: an empty page whose 1.0-2.0 MB bundle (growing with the index)
     renders a thread of posts from data it carries: virtual nodes built from each post, then
-    the page made from them, as single-page forum front ends do."""
+    the page made from them, as single-page forum front ends do. The page also carries a large
+    style sheet and keeps word and trigram indexes of the thread in memory for its search
+    box, as such front ends do."""
     rng = random.Random(1000 + index)
     target = 1_000_000 + (1_000_000 * index) // max(PAGES - 1, 1)
     posts = []
@@ -169,21 +191,32 @@ def make_script_site(index):
         "h('div',{'class':'time'},[new Date(p.time*1000).toISOString().slice(0,16)]),"
         "h('div',{'class':'body'},m.fmt(p.body)),"
         "h('div',{'class':'likes'},[String(m.pick(p.likes))+' likes'])]));}"
-        "document.getElementById('app').appendChild(mount(h('div',{'class':'thread'},kids)));}\n")
+        "document.getElementById('app').appendChild(mount(h('div',{'class':'thread'},kids)));}\n"
+        "function buildIndexes(){var words=new Map(),tri=new Map(),posts=[];"
+        "for(var i=0;i<DATA.posts.length;i++){var p=DATA.posts[i],lower=p.body.toLowerCase(),"
+        "ws=lower.split(/[^a-z0-9]+/),grams=new Map();"
+        "for(var k=0;k+3<=lower.length;k++){var g=lower.substr(k,3);grams.set(g,(grams.get(g)||0)+1);"
+        "var s=tri.get(g);if(!s){s=new Set();tri.set(g,s);}s.add(p.id);}"
+        "for(var j=0;j<ws.length;j++){var w=ws[j];if(!w)continue;var l=words.get(w);"
+        "if(!l){l=[];words.set(w,l);}l.push({post:p.id,at:j,author:p.author});}"
+        "posts.push({id:p.id,lower:lower,tokens:ws,grams:grams});}"
+        "window.SEARCH={words:words,trigrams:tri,posts:posts};}\n")
     modules, size, i = [], len(data) + len(runtime), 0
     while size < target:
         module = script_module(i, rng)
         modules.append(module)
         size += len(module)
         i += 1
-    bundle = "var M=[];\n" + "".join(modules) + data + runtime + "render();\n"
+    bundle = "var M=[];\n" + "".join(modules) + data + runtime + "render();buildIndexes();\n"
     html = (f"<!DOCTYPE html><html><head><meta charset='utf-8'><title>Thread {index}</title>"
             f"<style>.post{{margin:8px;border-bottom:1px solid #ccc}}.author{{font-weight:bold}}"
-            f"blockquote{{color:#555}}</style><script src='/bundle.js' defer></script></head>"
+            f"blockquote{{color:#555}}</style><link rel='stylesheet' href='/app.css'>"
+            f"<script src='/bundle.js' defer></script></head>"
             f"<body><div id='app'></div><script>window.addEventListener('load',function(){{"
             f"new Image().src='/loaded?'+Date.now();}});</script></body></html>")
     return {"/": (b"text/html; charset=utf-8", html.encode()),
-            "/bundle.js": (b"application/javascript", bundle.encode())}
+            "/bundle.js": (b"application/javascript", bundle.encode()),
+            "/app.css": (b"text/css", big_stylesheet(rng).encode())}
 
 
 class Site:
