@@ -1,5 +1,6 @@
 #include "platform/desktop/WindowHandles.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -14,7 +15,12 @@ HWND WindowHandle(QWidget* window) {
 }
 
 QWidget* WindowFromHandle(HWND handle) {
-    return handle == 0 ? nullptr : QWidget::find(static_cast<WId>(handle));
+    if (handle == 0) return nullptr;
+    // Compared as handles: on Wayland a window's id is wider than a handle.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->testAttribute(Qt::WA_WState_Created) && WindowHandle(window) == handle)
+            return window;
+    return nullptr;
 }
 
 namespace {
