@@ -92,8 +92,9 @@ class DesktopShowCommand : public QObject {
     void noCopyRunning() {
         ProgramRun nobody;
         const Outcome none = Show(nobody);
-        QCOMPARE_NE(none.exitCode, 0);
-        QVERIFY(none.exitCode > 0);
+        QVERIFY2(none.exitCode > 0, qPrintable(QStringLiteral("status %1: %2")
+                                                   .arg(none.exitCode)
+                                                   .arg(QString::fromLocal8Bit(none.errors))));
         QVERIFY2(none.errors.contains("--show"), none.errors.constData());
 
         // A copy killed while it ran leaves its socket; nobody answers there.

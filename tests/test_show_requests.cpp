@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <future>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,8 +25,9 @@ constexpr uid_t kNobody = 65534;
 const QByteArray kRequest(platform::kShowRequest);
 const QByteArray kAnswer(platform::kShowAnswer);
 
+// Not blocking: a channel that stopped taking connections fails the test instead of hanging it.
 int ConnectTo(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
@@ -72,10 +74,10 @@ class RawClient {
 // the event loop that answers.
 ShowRequestResult SendWhileListening(int ms = kWait) {
     auto sent = std::async(std::launch::async, [ms] { return platform::SendShowRequest(ms); });
-    QTest::qWaitFor(
+    const bool ended = QTest::qWaitFor(
         [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
         ms + kWait);
-    return sent.get();
+    return ended ? sent.get() : ShowRequestResult::NoAnswer;
 }
 
 } // namespace
@@ -139,14 +141,15 @@ class ShowRequests : public QObject {
         QCOMPARE(SendWhileListening(), ShowRequestResult::Shown);
     }
 
-    // Clients that connect and say nothing, more than are heard at once: a request behind them
-    // is still answered, once they have been dropped.
+    // Clients that connect and say nothing, more than are heard at once (the rest wait in the
+    // socket's queue): a request behind them is still answered, once they have been dropped.
     void silentClientsHoldNoOneUp() {
         QVERIFY(listen());
         std::vector<std::unique_ptr<RawClient>> silent;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 10; ++i) {
             silent.push_back(std::make_unique<RawClient>(platform::ShowChannelPath()));
             QVERIFY(silent.back()->connected());
+            QCoreApplication::processEvents(); // the channel takes what it can
         }
         QCOMPARE(SendWhileListening(), ShowRequestResult::Shown);
         QCOMPARE(shows_, 1);
@@ -198,9 +201,13 @@ class ShowRequests : public QObject {
             if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
                 const int fd = ConnectTo(path);
                 char answer[64];
+                pollfd reply{fd, POLLIN, 0};
+                // 'y': answered; 'c': closed unanswered; 't': neither within the time.
                 if (fd >= 0 && ::send(fd, kRequest.constData(), std::size_t(kRequest.size()), 0) ==
                                    kRequest.size())
-                    heard = ::recv(fd, answer, sizeof answer, 0) > 0 ? 'y' : 'c';
+                    heard = ::poll(&reply, 1, kWait) != 1              ? 't'
+                            : ::recv(fd, answer, sizeof answer, 0) > 0 ? 'y'
+                                                                       : 'c';
             }
             if (::write(pipe[1], &heard, 1) != 1) ::_exit(1);
             ::_exit(0);

@@ -134,10 +134,14 @@ QRect WindowGeometry(const QString& windowId) {
             value("Height")};
 }
 
-QPoint FindColour(const QColor& colour) {
-    // The whole X screen, read straight from the server (the root window's contents).
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
+QPoint FindColour(const QColor& colour, const QString& windowId) {
+    // The whole X screen, read straight from the server (the root window's contents), or the
+    // window's contents placed where the window is.
+    const WId window = windowId.isEmpty() ? 0 : WId(windowId.toULongLong(nullptr, 0));
+    const QPoint origin = window ? WindowGeometry(windowId).topLeft() : QPoint();
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
+            QImage::Format_RGB32);
     // Runs of at least this many pixels belong to a painted area, not to a stray pixel
     // of some antialiased edge.
     constexpr int kMinimumRun = 20;
@@ -155,7 +159,7 @@ QPoint FindColour(const QColor& colour) {
             run = 0;
         }
     }
-    return found.isNull() ? QPoint() : found.center();
+    return found.isNull() ? QPoint() : origin + found.center();
 }
 
 } // namespace testenv

@@ -79,8 +79,11 @@ class Listener : public QObject {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { acceptWaiting(); });
     }
     ~Listener() override {
-        // The connections tell this object when they end: they go while it is whole.
-        qDeleteAll(findChildren<Connection*>(Qt::FindDirectChildrenOnly));
+        // The connections (its other children) tell this object when they end: they go while
+        // it is whole.
+        const QObjectList owned = children();
+        for (QObject* child : owned)
+            if (child != &notifier_) delete child;
         notifier_.setEnabled(false);
         ::close(fd_);
         ::unlink(path_.constData());
