@@ -128,6 +128,9 @@ class DesktopShowCommand : public QObject {
         const QString window = run.waitForMainWindow(60000);
         QVERIFY(!window.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(ProgramRun::isViewable(window), kWait);
+        // Where the window manager has put it, frame and all.
+        QTRY_VERIFY_WITH_TIMEOUT(ManagedByWindowManager(window), kWait);
+        QVERIFY(Ping(window));
         const QRect shownAt = WindowGeometry(window);
 
         const int ways[] = {kClosed, kMinimised, kClosed, kMinimisedWhileMaximised, kMinimised};
