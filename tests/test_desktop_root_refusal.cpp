@@ -1,7 +1,8 @@
 // Run as root, the program refuses to start, in a box and on its error output, both naming
 // --no-sandbox: the web engine cannot start its sandbox for root. Started with that switch it
 // runs and says on its error output that the sandbox is off. A test not run as root runs
-// the program as root of a user namespace of its own.
+// the program as root of a user namespace of its own. The box is answered with a real key,
+// so the test runs alone: another test's window could take the focus and the key.
 #include "platform/system/Sandbox.h"
 #include "support/DesktopInput.h"
 #include "support/ProgramRun.h"
@@ -25,7 +26,7 @@ void RunAsRoot(ProgramRun& run) {
 }
 } // namespace
 
-class RootRefusal : public QObject {
+class DesktopRootRefusal : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display"); }
@@ -65,5 +66,5 @@ class RootRefusal : public QObject {
     }
 };
 
-QTEST_MAIN(RootRefusal)
-#include "test_root_refusal.moc"
+QTEST_MAIN(DesktopRootRefusal)
+#include "test_desktop_root_refusal.moc"
