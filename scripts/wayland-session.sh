@@ -30,6 +30,14 @@ start() {
     # refuse to run a file that asks for one; a copy asks for nothing.
     cp "$(command -v kwin_wayland)" "$state/kwin_wayland"
 
+    # KWin keeps the global shortcuts it is given (and its other settings) in its
+    # configuration folder: a session of its own starts from nothing, whatever sessions
+    # before it were given.
+    local config="$state/config"
+    mkdir -p "$config"
+    chmod 700 "$config"
+    export XDG_CONFIG_HOME="$config"
+
     dbus-daemon --session --fork --print-address=3 --print-pid=4 \
         3>"$state/bus-address" 4>"$state/dbus.pid" 2>"$state/dbus.log" ||
         fail "the D-Bus session bus did not start"
@@ -68,7 +76,7 @@ ANNOUNCE
     env DBUS_SESSION_BUS_ADDRESS="$bus" WAYLAND_DISPLAY="$wayland" DISPLAY="$display" \
         XDG_CURRENT_DESKTOP=KDE XDG_RUNTIME_DIR="$runtime" \
         dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP \
-        XDG_RUNTIME_DIR >"$state/activation.log" 2>&1 ||
+        XDG_RUNTIME_DIR XDG_CONFIG_HOME >"$state/activation.log" 2>&1 ||
         fail "dbus-update-activation-environment failed"
 
     echo "export DBUS_SESSION_BUS_ADDRESS='$bus'"

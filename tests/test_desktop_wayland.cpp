@@ -162,11 +162,12 @@ class DesktopWayland : public QObject {
         QVERIFY2(!window.isEmpty(), "no window of the program on the X display: not on XWayland");
         QTRY_VERIFY_WITH_TIMEOUT(ProgramRun::isViewable(window), kWait);
 
-        // Clicked and typed through the compositor, as a user would.
+        // The capture box takes the focus from a click on the X display (KWin's virtual
+        // session moves no pointer for fake input); the keys come through the compositor.
         QPoint box;
         QTRY_VERIFY_WITH_TIMEOUT(!(box = FindColour(kCaptureBoxColour, window)).isNull(), kWait);
-        QVERIFY(PressThroughCompositor(
-            {QStringLiteral("click"), QString::number(box.x()), QString::number(box.y())}));
+        QVERIFY(Xdotool({QStringLiteral("mousemove"), QString::number(box.x()),
+                         QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), window, kWait);
         QVERIFY(PressThroughCompositor(
             {QStringLiteral("ctrl"), QStringLiteral("alt"), QStringLiteral("b")}));

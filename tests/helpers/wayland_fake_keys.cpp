@@ -3,7 +3,6 @@
 // window). KWin offers the protocol to any client only when it runs with
 // KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
 //   wayland_fake_keys ctrl alt b     presses Ctrl, Alt and B in order, releases in reverse
-//   wayland_fake_keys click X Y      moves the pointer to X,Y and clicks the left button
 #include "fake-input-client-protocol.h"
 
 #include <cstdio>
@@ -47,9 +46,8 @@ const wl_registry_listener kRegistryListener = {Announced, Removed};
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool click = argc == 4 && std::strcmp(argv[1], "click") == 0;
     std::vector<unsigned> codes;
-    for (int i = 1; i < argc && !click; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const Key* found = nullptr;
         for (const Key& key : kKeys)
             if (std::strcmp(key.name, argv[i]) == 0) found = &key;
@@ -72,13 +70,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     org_kde_kwin_fake_input_authenticate(fakeInput, "Pellorin tests", "presses the boss key");
-    if (click) {
-        org_kde_kwin_fake_input_pointer_motion_absolute(fakeInput,
-                                                        wl_fixed_from_int(std::atoi(argv[2])),
-                                                        wl_fixed_from_int(std::atoi(argv[3])));
-        org_kde_kwin_fake_input_button(fakeInput, BTN_LEFT, kPressed);
-        org_kde_kwin_fake_input_button(fakeInput, BTN_LEFT, kReleased);
-    }
     for (unsigned code : codes)
         org_kde_kwin_fake_input_keyboard_key(fakeInput, code, kPressed);
     for (auto code = codes.rbegin(); code != codes.rend(); ++code)

@@ -1,5 +1,7 @@
 #include "platform/desktop/WindowHandles.h"
 
+#include "platform/desktop/WindowSystem.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
@@ -56,6 +58,38 @@ void StartInNormalState(QWidget* window) {
     xcb_flush(connection);
 }
 
+// On a Wayland session the boss key (through the desktop's portal) and the show command reach
+// the program without an input event of its own, so the compositor's focus-stealing
+// prevention would map the window behind the one the user works in. Asked for as a taskbar
+// asks (source 2 of _NET_ACTIVE_WINDOW), the window manager brings it to the front with the
+// keyboard focus.
+void ActivateAsTaskbar(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    static const char kName[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!atom || !screen) {
+        std::free(atom);
+        return;
+    }
+    constexpr std::uint32_t kFromTaskbar = 2;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atom->atom;
+    request.data.data32[0] = kFromTaskbar;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    std::free(atom);
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
 void ShowNormal(QWidget* window) {
     if (!window->isVisible()) {
         const QRect normal = window->normalGeometry();
@@ -66,6 +100,7 @@ void ShowNormal(QWidget* window) {
     }
     window->show();
     window->setWindowState(Qt::WindowNoState);
+    if (WaylandSession()) ActivateAsTaskbar(window);
 }
 
 } // namespace

@@ -22,17 +22,17 @@ bool UserChosePlatform(int argc, char** argv) {
     return false;
 }
 
-bool WaylandSessionWithX() {
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    return wayland && !qEnvironmentVariableIsEmpty("DISPLAY");
-}
-
 } // namespace
+
+bool WaylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
 
 WindowSystemArguments::WindowSystemArguments(int argc, char** argv)
     : argv_(argv, argv + argc), argc_(argc) {
-    if (!UserChosePlatform(argc, argv) && WaylandSessionWithX()) {
+    if (!UserChosePlatform(argc, argv) && WaylandSession() &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
         // Passed as an option, not set in the environment, so that programs started from
         // here (the desktop's opener and what it opens) choose for themselves.
         argv_.push_back(kPlatformOption);

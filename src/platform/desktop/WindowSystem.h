@@ -25,4 +25,7 @@ class WindowSystemArguments {
 // Whether the program runs on a Wayland compositor of its own (Qt's "wayland" plugin).
 bool RunsOnWayland();
 
+// Whether the desktop session is a Wayland one, whichever plugin the program runs on.
+bool WaylandSession();
+
 } // namespace platform
