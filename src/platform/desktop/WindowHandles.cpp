@@ -90,13 +90,28 @@ void ActivateAsTaskbar(QWidget* window) {
     xcb_flush(connection);
 }
 
+// Where a window's contents were, in its normal state, when the program hid it. The window
+// manager, taking its frame away, leaves the contents where the frame was, and Qt takes that
+// as the window's place: a window that Qt once placed by its contents would come back a
+// title bar's height higher each time.
+constexpr char kPlaceWhenHidden[] = "pellorinPlaceWhenHidden";
+
+void Hide(QWidget* window) {
+    if (window->isVisible()) window->setProperty(kPlaceWhenHidden, window->normalGeometry());
+    window->hide();
+}
+
 void ShowNormal(QWidget* window) {
     if (!window->isVisible()) {
-        const QRect normal = window->normalGeometry();
-        const bool enlarged = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        // A window minimised while maximised comes back at the place and size it had before
+        // it was maximised.
+        QRect place = window->property(kPlaceWhenHidden).toRect();
+        if (!place.isValid() &&
+            window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            place = window->normalGeometry();
         StartInNormalState(window);
         window->setWindowState(Qt::WindowNoState);
-        if (enlarged && normal.isValid()) window->setGeometry(normal);
+        if (place.isValid()) window->setGeometry(place);
     }
     window->show();
     window->setWindowState(Qt::WindowNoState);
@@ -110,7 +125,7 @@ bool ShowWindow(HWND handle, int command) {
     if (!window) return false;
     switch (command) {
     case SW_HIDE:
-        window->hide();
+        Hide(window);
         break;
     case SW_SHOWNORMAL:
         ShowNormal(window);
