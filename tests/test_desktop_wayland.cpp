@@ -207,7 +207,10 @@ class DesktopWayland : public QObject {
     PortalSignals signals_;
 };
 
-// The session starts before the test's own application object, which lives on its X display.
+// The session starts before the test's own application object. The test reads the X display
+// through Xlib and the X tools only; its application stays off the display (offscreen): Qt
+// 6.8's X11 plugin crashed in the test process on the input-device changes XWayland reports
+// after an XTEST click (QXcbConnection::populateTouchDevices, a null seat).
 int main(int argc, char** argv) {
     QTemporaryDir state;
     if (!state.isValid() || !StartSession(state.path())) {
@@ -215,8 +218,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<char*> arguments(argv, argv + argc);
-    char platform[] = "-platform", xcb[] = "xcb";
-    arguments.insert(arguments.begin() + 1, {platform, xcb});
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    arguments.insert(arguments.begin() + 1, {platform, offscreen});
     int count = int(arguments.size());
     arguments.push_back(nullptr);
     int result = 1;
