@@ -71,12 +71,19 @@ ANNOUNCE
     # tests give the program one of its own).
     local wayland="$runtime/$socket"
 
+    # The portal (from 1.20 on) takes a program's name only when it finds the program's
+    # desktop file, as it does for an installed program.
+    local data="$state/data"
+    mkdir -p "$data/applications"
+    cp "$(dirname "$0")/../data/io.github.pellorin.Pellorin.desktop" "$data/applications/"
+
     # Programs the bus starts (the portal and its backend) get the session's variables; the
     # KDE backend aborts without a display to talk to.
     env DBUS_SESSION_BUS_ADDRESS="$bus" WAYLAND_DISPLAY="$wayland" DISPLAY="$display" \
         XDG_CURRENT_DESKTOP=KDE XDG_RUNTIME_DIR="$runtime" \
+        XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
         dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP \
-        XDG_RUNTIME_DIR XDG_CONFIG_HOME >"$state/activation.log" 2>&1 ||
+        XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_DIRS >"$state/activation.log" 2>&1 ||
         fail "dbus-update-activation-environment failed"
 
     echo "export DBUS_SESSION_BUS_ADDRESS='$bus'"

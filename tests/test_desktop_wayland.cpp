@@ -157,7 +157,7 @@ class DesktopWayland : public QObject {
     void bossKeyThroughThePortal() {
         ProgramRun run;
         WriteLoopbackForumList(run.file(QStringLiteral("web.ini")), true);
-        QVERIFY(run.start());
+        QVERIFY(run.start(ProgramArguments(), true));
         const QString window = run.waitForMainWindow(60000);
         QVERIFY2(!window.isEmpty(), "no window of the program on the X display: not on XWayland");
         QTRY_VERIFY_WITH_TIMEOUT(ProgramRun::isViewable(window), kWait);
@@ -171,7 +171,17 @@ class DesktopWayland : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), window, kWait);
         QVERIFY(PressThroughCompositor(
             {QStringLiteral("ctrl"), QStringLiteral("alt"), QStringLiteral("b")}));
-        QTRY_VERIFY2_WITH_TIMEOUT(signals_.bound(), qPrintable(signals_.output.all()), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            signals_.bound(),
+            qPrintable(signals_.output.all() +
+                       (run.running() ? QStringLiteral("\nthe program runs; it said:\n")
+                                      : QStringLiteral("\nthe program has ended (%1); it said:\n")
+                                            .arg(run.process().exitStatus() == QProcess::CrashExit
+                                                     ? QStringLiteral("crashed")
+                                                     : QStringLiteral("exit code %1")
+                                                           .arg(run.process().exitCode()))) +
+                       QString::fromLocal8Bit(run.errorOutput())),
+            kWait);
         QCOMPARE(signals_.activations(), 0);
 
         const QRect shownAt = WindowGeometry(window);

@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     platform::PrepareWebEngine(withoutSandbox);
     QApplication app(qtArguments.argc(), qtArguments.argv());
+    qtArguments.applicationMade();
     QApplication::setApplicationName(platform::kProgramName);
     // The desktop knows the program by its desktop entry's id (the portals among others).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kDesktopFileId));

@@ -60,14 +60,28 @@ QString NewToken() {
     return QStringLiteral("pellorin_%1").arg(QRandomGenerator::global()->generate());
 }
 
+// From xdg-desktop-portal 1.20 on, a program outside a sandbox names itself in its first
+// message to the portal, before any other (a property read counts: the portal settles who
+// is calling on the first message and keeps it); older portals have no registry and take
+// the id from elsewhere, so an error here is no failure.
+void RegisterWithPortal() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kPortalService, kPortalPath, kRegistryInterface, QStringLiteral("Register"));
+    call << QString::fromLatin1(kDesktopFileId) << QVariantMap();
+    Bus().call(call, QDBus::Block, kAvailabilityMs);
+}
+
 bool PortalOffersShortcuts() {
     if (!Bus().isConnected()) return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
-    get << kShortcutsInterface << QStringLiteral("version");
-    const QDBusMessage reply = Bus().call(get, QDBus::Block, kAvailabilityMs);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    static const bool offered = [] {
+        RegisterWithPortal();
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        get << kShortcutsInterface << QStringLiteral("version");
+        return Bus().call(get, QDBus::Block, kAvailabilityMs).type() == QDBusMessage::ReplyMessage;
+    }();
+    return offered;
 }
 
 // XDG shortcut names of the keys the capture box takes.
@@ -102,10 +116,12 @@ class PortalSession : public QObject {
         window_ = window;
         id_ = id;
         trigger_ = trigger;
-        if (!session_.isEmpty())
+        if (!session_.isEmpty()) {
             bindShortcuts();
-        else if (!starting_)
-            registerProgram();
+        } else if (!starting_) {
+            starting_ = true;
+            createSession();
+        }
     }
 
   private slots:
@@ -138,20 +154,6 @@ class PortalSession : public QObject {
         QVariantMap details{{QStringLiteral("description"), kShortcutDescription}};
         if (!trigger_.isEmpty()) details.insert(QStringLiteral("preferred_trigger"), trigger_);
         return {{kShortcutId, details}};
-    }
-
-    // From xdg-desktop-portal 1.20 on, a program outside a sandbox names itself first; older
-    // portals have no registry and take the id from elsewhere, so an error here is no failure.
-    void registerProgram() {
-        starting_ = true;
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            kPortalService, kPortalPath, kRegistryInterface, QStringLiteral("Register"));
-        call << QString::fromLatin1(kDesktopFileId) << QVariantMap();
-        auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-            watcher->deleteLater();
-            createSession();
-        });
     }
 
     // The shortcut goes in the session's options as well as in the binding: Plasma 5.27's

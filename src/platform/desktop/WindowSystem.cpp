@@ -1,7 +1,9 @@
 #include "platform/desktop/WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QVersionNumber>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -9,6 +11,7 @@ namespace {
 
 char kPlatformOption[] = "-platform";
 char kXcb[] = "xcb";
+constexpr char kNoXInput2[] = "QT_XCB_NO_XI2";
 
 bool UserChosePlatform(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
@@ -39,8 +42,23 @@ WindowSystemArguments::WindowSystemArguments(int argc, char** argv)
         argv_.push_back(kXcb);
         argc_ += 2;
         xcbChosen_ = true;
+        // Qt 6.8's X11 plugin crashes on a device-changed event for a pointer device that
+        // XWayland has just made (the first click of an XTEST client, such as an input
+        // remapper or a script, makes one). Without XInput 2 the pointer and wheel come
+        // through the core protocol and that code never runs; touch screens then act as a
+        // mouse.
+        if (QVersionNumber::fromString(QString::fromLatin1(qVersion())) >= QVersionNumber(6, 8) &&
+            !qEnvironmentVariableIsSet(kNoXInput2)) {
+            qputenv(kNoXInput2, "1");
+            xInput2Off_ = true;
+        }
     }
     argv_.push_back(nullptr);
+}
+
+void WindowSystemArguments::applicationMade() {
+    // Read once the X11 plugin has started; programs opened from here choose for themselves.
+    if (std::exchange(xInput2Off_, false)) qunsetenv(kNoXInput2);
 }
 
 bool RunsOnWayland() {
