@@ -34,8 +34,13 @@ constexpr uint kResponseSuccess = 0;
 using Shortcut = std::pair<QString, QVariantMap>;
 using Shortcuts = QList<Shortcut>;
 
+// A connection of its own to the session bus: the portal (from 1.20 on) takes a program's
+// name from the first message each connection sends it, and Qt's shared connection may have
+// asked the portal something before (Qt's own services do at start).
 QDBusConnection Bus() {
-    return QDBusConnection::sessionBus();
+    static const QDBusConnection connection = QDBusConnection::connectToBus(
+        QDBusConnection::SessionBus, QStringLiteral("pellorin-portal"));
+    return connection;
 }
 
 // The object path of the request a call with this token makes (the portal's documented rule),
@@ -60,10 +65,10 @@ QString NewToken() {
     return QStringLiteral("pellorin_%1").arg(QRandomGenerator::global()->generate());
 }
 
-// From xdg-desktop-portal 1.20 on, a program outside a sandbox names itself in its first
-// message to the portal, before any other (a property read counts: the portal settles who
-// is calling on the first message and keeps it); older portals have no registry and take
-// the id from elsewhere, so an error here is no failure.
+// From xdg-desktop-portal 1.20 on, a program outside a sandbox names itself in the first
+// message its connection sends the portal (a property read counts: the portal settles who is
+// calling on the first message and keeps it); older portals have no registry and take the id
+// from elsewhere, so an error here is no failure.
 void RegisterWithPortal() {
     QDBusMessage call = QDBusMessage::createMethodCall(
         kPortalService, kPortalPath, kRegistryInterface, QStringLiteral("Register"));
