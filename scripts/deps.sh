@@ -18,6 +18,10 @@ packages=(
     clang-format
     # running: Chinese captions, a virtual display with a window manager and a tray host
     fonts-wqy-microhei xvfb openbox trayer
+    # running: Qt's own words in Chinese (qtbase_zh_CN.qm: dialogs and message boxes,
+    # qtwebengine_zh_CN.qm: the engine's context menu); the engine's own locale files come
+    # with the engine (libqt6webengine6-data)
+    qt6-translations-l10n
     # desktop tests: synthetic input and window-manager requests (xdotool, wmctrl), window
     # and display queries (xwininfo, xprop, xdpyinfo), the keyboard options (setxkbmap),
     # the locale tool and the source of the GBK locale (locales)

@@ -150,8 +150,10 @@ class EngineProcessModel : public QObject {
         QTest::newRow("no JIT") << false << QByteArray()
                                 << QByteArray("\"--js-flags=--jitless --no-expose-wasm\"")
                                 << QByteArray("\"--js-flags=--jitless --no-expose-wasm\"");
-        QTest::newRow("JIT") << true << QByteArray() << QByteArray()
-                             << QByteArray("--enable-low-end-device-mode");
+        QTest::newRow("JIT") << true << QByteArray() << QByteArray() << QByteArray("--lang=zh-CN");
+        // The engine's words are Chinese unless the user names a language of their own.
+        QTest::newRow("JIT, the user's language") << true << QByteArray("--lang=de") << QByteArray()
+                                                  << QByteArray("--lang=zh-CN --lang=de");
         QTest::newRow("no JIT, user flags")
             << false << QByteArray("--js-flags=--expose-gc --user-switch")
             << QByteArray("\"--js-flags=--jitless --no-expose-wasm --expose-gc\"")

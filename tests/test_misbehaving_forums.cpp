@@ -119,6 +119,10 @@ class MisbehavingForums : public QObject {
 
             LocalHttpServer::Response hang;
             hang.misbehaviour = LocalHttpServer::Misbehaviour::NeverAnswer;
+            // Silent for longer than the test may take (its time limit is 10 minutes): the
+            // start page must still be waiting when "停止" is pressed, however slowly the
+            // pages before it load.
+            hang.hangLimitMs = 600000;
             bad->serve(QStringLiteral("/hang"), hang);
             home = bad->url(QStringLiteral("/hang"));
 

@@ -5,6 +5,7 @@
 #include "app/WindowEvents.h"
 #include "bosskey/BossKeyWiring.h"
 #include "browser/BrowserWiring.h"
+#include "browser/PageKeysWiring.h"
 #include "form/Form.h"
 #include "pages/PageWiring.h"
 #include "proctool/ProcessTool.h"
@@ -18,6 +19,7 @@ void ConnectHandlers(Form主页& f) {
     WireBrowserHost(f);
     WirePages(f);
     WireCommands(f);
+    WirePageKeys(f);
     WireForumListEditor(f);
     WireTray(f);
     WireBossKey(f);

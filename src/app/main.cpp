@@ -6,6 +6,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/desktop/WindowSystem.h"
 #include "platform/system/ProgramName.h"
+#include "platform/system/QtTranslations.h"
 #include "platform/system/Sandbox.h"
 #include "platform/system/ShowRequests.h"
 #include "platform/web/WebEngineSetup.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     if (platform::RunsAsRoot() && !withoutSandbox) {
         std::fprintf(stderr, "%s\n", kRootRefusal.toLocal8Bit().constData());
         QApplication app(qtArguments.argc(), qtArguments.argv());
+        platform::InstallQtTranslation(QStringLiteral("qtbase"));
         platform::MsgBox(kRootRefusal);
         return 1;
     }
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(platform::kProgramName);
     // The desktop knows the program by its desktop entry's id (the portals among others).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kDesktopFileId));
+    platform::InstallQtTranslation(QStringLiteral("qtbase"));
     QString error;
     if (!commandLine.checkRemaining(QCoreApplication::arguments(), &error)) {
         std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(),

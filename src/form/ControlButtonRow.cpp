@@ -70,6 +70,18 @@ void BuildMenus(Form主页& f) {
     f.back = Item(view, "back", "后退(&B)");
     f.refresh = Item(view, "refresh", "刷新(&R)", QKeySequence(Qt::Key_F5));
     f.stop = Item(view, "stop", "停止(&P)");
+    view->addSeparator();
+    f.findInPage = Item(view, "findInPage", "查找(&S)...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    f.findNext = Item(view, "findNext", "查找下一个(&N)", QKeySequence(Qt::Key_F3));
+    f.findPrevious =
+        Item(view, "findPrevious", "查找上一个(&E)", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    view->addSeparator();
+    f.zoomIn = Item(view, "zoomIn", "放大(&I)");
+    // Ctrl with "+" or with "=", the key "+" shares on many keyboards, as browsers take it.
+    f.zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    f.zoomOut = Item(view, "zoomOut", "缩小(&O)", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    f.zoomReset = Item(view, "zoomReset", "实际大小(&A)", QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("帮助"));
@@ -82,4 +94,17 @@ void BuildMenus(Form主页& f) {
     f.显示窗口 = Item(f.文件名, "显示窗口", "显示窗口");
     f.论坛设置 = Item(f.文件名, "论坛设置", "论坛热键设置");
     f.退出程序 = Item(f.文件名, "退出程序", "退出程序");
+}
+
+void BuildPageKeys(Form主页& f) {
+    const auto key = [&f](const char* name, QKeySequence shortcut) {
+        auto* action = new QAction(&f);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(shortcut);
+        f.addAction(action); // a key of the window, in no menu
+        return action;
+    };
+    f.pageBack = key("pageBack", QKeySequence(Qt::ALT | Qt::Key_Left));
+    f.pageForward = key("pageForward", QKeySequence(Qt::ALT | Qt::Key_Right));
+    f.pageStop = key("pageStop", QKeySequence(Qt::Key_Escape));
 }

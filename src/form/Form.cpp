@@ -3,6 +3,7 @@
 
 #include "form/AppIcon.h"
 #include "form/ControlButtonRow.h"
+#include "form/FindBarDesign.h"
 #include "form/PageSetDesign.h"
 #include "form/StackingOrder.h"
 #include "form/StatusDesign.h"
@@ -37,6 +38,8 @@ Form主页::Form主页(platform::BrowserFactory makeBrowser) {
     BuildControlButtonRow(*this);
     BuildStatusBar(*this);
     BuildMenus(*this);
+    BuildPageKeys(*this);
+    BuildFindBar(*this);
     ApplyStackingOrder(*this);
 
     打开论坛开关时间 = new QTimer(this);

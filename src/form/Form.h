@@ -77,12 +77,32 @@ class Form主页 : public QMainWindow {
     QAction* back = nullptr;
     QAction* refresh = nullptr;
     QAction* stop = nullptr;
+    // After the designed items of 查看: find in the page and the page's zoom, for the page in
+    // front.
+    QAction* findInPage = nullptr;
+    QAction* findNext = nullptr;
+    QAction* findPrevious = nullptr;
+    QAction* zoomIn = nullptr;
+    QAction* zoomOut = nullptr;
+    QAction* zoomReset = nullptr;
     QAction* helpContent = nullptr;
     QAction* about = nullptr;
     QMenu* 文件名 = nullptr; // the tray icon's popup menu "系统区"
     QAction* 显示窗口 = nullptr;
     QAction* 论坛设置 = nullptr;
     QAction* 退出程序 = nullptr;
+    // The browser's keys for the page in front, in no menu: Alt+Left, Alt+Right and Esc.
+    QAction* pageBack = nullptr;
+    QAction* pageForward = nullptr;
+    QAction* pageStop = nullptr;
+
+    // The find bar of the page in front, over the page's lower edge.
+    QGroupBox* findBar = nullptr;
+    QLineEdit* findText = nullptr;
+    QPushButton* findPreviousButton = nullptr;
+    QPushButton* findNextButton = nullptr;
+    QLabel* findResult = nullptr;
+    QPushButton* findCloseButton = nullptr;
 
     // Status and progress.
     platform::StatusBar* stateBar = nullptr;

@@ -33,6 +33,7 @@ void ApplyStackingOrder(Form主页& f) {
     for (int i = 36; i <= 50; ++i)
         bottomUp.push_back(f.Frame1另加[i]);
     bottomUp.push_back(f.Frame1工具);
+    bottomUp.push_back(f.findBar); // over the page it searches
     for (QWidget* control : bottomUp)
         if (control) control->raise();
 }

@@ -64,6 +64,13 @@ void LocalHttpServer::serveRedirect(const QString& path, const QString& target) 
     serve(path, redirect);
 }
 
+QByteArray LocalHttpServer::headerSeen(const QString& path, const QByteArray& name) const {
+    const QByteArray prefix = name.toLower() + ':';
+    for (const QByteArray& line : headLines_.value(path))
+        if (line.toLower().startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
 void LocalHttpServer::answer(QTcpSocket* socket) {
     if (socket->property("path").isValid()) {
         socket->readAll(); // one request per connection; anything after it is ignored
@@ -82,7 +89,9 @@ void LocalHttpServer::answer(QTcpSocket* socket) {
     for (const QByteArray& line : lines)
         if (line.toLower().startsWith("cookie:")) cookie = line.mid(7).trimmed();
     ++hits_[path];
+    requests_ << path;
     cookies_[path] = cookie;
+    headLines_[path] = lines.mid(1);
     socket->setProperty("path", path);
 
     QByteArray reply;

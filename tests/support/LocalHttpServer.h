@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTcpServer;
 class QTcpSocket;
@@ -52,7 +53,12 @@ class LocalHttpServer : public QObject {
     void serveRedirect(const QString& path, const QString& target);
 
     int hits(const QString& path) const { return hits_.value(path); }
+    // Every path asked for, in the order the requests came.
+    QStringList requests() const { return requests_; }
     QByteArray cookieSeen(const QString& path) const { return cookies_.value(path); }
+    // The value of the header `name` (any case) in the last request for `path`; empty when
+    // it had none.
+    QByteArray headerSeen(const QString& path, const QByteArray& name) const;
     // Connections to `path` that the client closed before the whole answer was sent.
     int abandoned(const QString& path) const { return abandoned_.value(path); }
 
@@ -62,7 +68,9 @@ class LocalHttpServer : public QObject {
     QTcpServer* server_;
     QHash<QString, Response> responses_;
     QHash<QString, int> hits_;
+    QStringList requests_;
     QHash<QString, QByteArray> cookies_;
+    QHash<QString, QList<QByteArray>> headLines_; // the last request's header lines, per path
     QHash<QString, int> abandoned_;
 };
 

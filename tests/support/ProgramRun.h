@@ -29,6 +29,8 @@ class ProgramRun {
     // Keeps the standard output and error for reading through process(), instead of
     // dropping the one and passing the other on.
     void keepAllOutput() { keepAllOutput_ = true; }
+    // An environment variable the program gets besides the test's own (LANG, ...).
+    void setVariable(const QString& name, const QString& value) { variables_.insert(name, value); }
 
     // Starts the program with ProgramArguments(), or with exactly `arguments`. Its error
     // output goes to the test's own, or is kept for errorOutput() when `keepErrors`.
@@ -59,6 +61,7 @@ class ProgramRun {
     QString home_;
     QProcess process_;
     QStringList launcher_;
+    QProcessEnvironment variables_;
     bool openUserFolders_ = false;
     bool keepAllOutput_ = false;
 };

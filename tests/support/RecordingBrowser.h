@@ -20,6 +20,9 @@ class RecordingBrowser : public platform::IWebBrowser2 {
     void ExecWB(int command, int option) override;
     bool Busy() const override { return busy; }
     QString LocationURL() const override { return location; }
+    void Zoom(platform::ZoomStep step) override;
+    void FindText(const QString& text, bool backward) override;
+    void StopFinding() override { calls.append(QStringLiteral("StopFinding")); }
 
     QStringList navigations; // every address given to Navigate, in order
     QStringList calls;       // every other operation, in order

@@ -23,7 +23,7 @@ void FollowCapsLock(QLabel* panel) {
 } // namespace
 
 StatusBar::StatusBar(const QVector<PanelDesign>& panels, QWidget* parent)
-    : QFrame(parent), clock_(new QTimer(this)) {
+    : QFrame(parent), clock_(new QTimer(this)), flash_(new QTimer(this)) {
     for (const PanelDesign& design : panels) {
         auto* panel = new QLabel(design.text, this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -37,6 +37,9 @@ StatusBar::StatusBar(const QVector<PanelDesign>& panels, QWidget* parent)
     connect(clock_, &QTimer::timeout, this, &StatusBar::refreshClockPanels);
     clock_->start(1000);
     refreshClockPanels();
+    flash_->setObjectName(QStringLiteral("flash"));
+    flash_->setSingleShot(true);
+    connect(flash_, &QTimer::timeout, this, &StatusBar::endFlash);
 }
 
 // Panels keep their widths from the left; what the bar is too narrow for is cut off at
@@ -71,6 +74,28 @@ QRect StatusBar::panelGeometry(int number) const {
 void StatusBar::setPanelText(int number, const QString& text) {
     if (number < 1 || number > panels_.size()) return;
     panels_[number - 1]->setText(text);
+}
+
+void StatusBar::flashPanelText(int number, const QString& text, int ms) {
+    if (number < 1 || number > panels_.size()) return;
+    // A flash over a flash keeps the text from before the first.
+    const bool flashing =
+        flash_->isActive() && number == flashPanel_ && panelText(number) == flashText_;
+    if (!flashing) {
+        endFlash();
+        textBeforeFlash_ = panelText(number);
+    }
+    flashPanel_ = number;
+    flashText_ = text;
+    setPanelText(number, text);
+    flash_->start(ms);
+}
+
+void StatusBar::endFlash() {
+    flash_->stop();
+    if (flashPanel_ && panelText(flashPanel_) == flashText_)
+        setPanelText(flashPanel_, textBeforeFlash_);
+    flashPanel_ = 0;
 }
 
 void StatusBar::refreshClockPanels() {

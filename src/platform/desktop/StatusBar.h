@@ -25,6 +25,9 @@ class StatusBar : public QFrame {
     // Panels are numbered from 1; a number out of range does nothing / reads "".
     QString panelText(int number) const;
     void setPanelText(int number, const QString& text);
+    // Shows `text` in the panel for `ms`, then the text it showed before, unless something
+    // else was written there meanwhile.
+    void flashPanelText(int number, const QString& text, int ms);
     // Whether the panel's text is lit (a lock-key panel is greyed while its key is off).
     bool panelLit(int number) const;
     // The panel's place in the bar, in pixels.
@@ -36,9 +39,14 @@ class StatusBar : public QFrame {
   private:
     void refreshClockPanels();
     void placePanels();
+    void endFlash();
     QVector<PanelStyle> styles_;
     QVector<QLabel*> panels_;
     QTimer* clock_;
+    QTimer* flash_;
+    int flashPanel_ = 0;
+    QString flashText_;
+    QString textBeforeFlash_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/web/EngineSwitches.h"
 
 #include "platform/system/ProgramName.h"
+#include "platform/system/QtTranslations.h"
 #include "platform/system/UserSettings.h"
 
 #include <QByteArrayList>
@@ -29,6 +30,13 @@ constexpr char kNoScriptJit[] = "--jitless";
 constexpr char kNoWebAssembly[] = "--no-expose-wasm";
 
 constexpr char kScriptFlagsSwitch[] = "--js-flags=";
+
+// The engine's own words (its error pages, the messages of form checks) in the window's
+// language: Chromium names it "zh-CN" and finds it in qtwebengine_locales/zh-CN.pak. The
+// pages' Accept-Language does not follow this (see WebEngineSetup.cpp).
+QByteArray EngineLanguageSwitch() {
+    return "--lang=" + kWindowLanguage.toLatin1().replace('_', '-');
+}
 
 // Splits switches as the engine splits QTWEBENGINE_CHROMIUM_FLAGS: at spaces, except
 // between double quotes, which are dropped.
@@ -73,6 +81,7 @@ bool ScriptJitAllowed(int chromiumMajor, const QString& userKey) {
 
 QByteArray EngineSwitches(bool scriptJit, const QByteArray& userSwitches) {
     QByteArrayList switches = SplitSwitches(kProcessModel);
+    switches << EngineLanguageSwitch();
     QByteArrayList scriptFlags;
     if (!scriptJit) scriptFlags << kNoScriptJit << kNoWebAssembly;
     QByteArrayList userRest;

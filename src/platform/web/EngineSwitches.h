@@ -1,6 +1,7 @@
 #pragma once
 // The switches the program gives the web engine at its start: the process model, memory
-// sizing, and whether scripts run with the engine's JIT compilers.
+// sizing, the language of the engine's own words, and whether scripts run with the engine's
+// JIT compilers.
 #include <QByteArray>
 #include <QString>
 

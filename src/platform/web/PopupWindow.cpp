@@ -1,6 +1,7 @@
 #include "platform/web/PopupWindow.h"
 
 #include "platform/web/WebPage.h"
+#include "platform/web/ZoomWheel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,6 +38,7 @@ PopupWindow::PopupWindow() : view_(new QWebEngineView(this)), page_(new WebPage(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     view_->setPage(page_);
+    ZoomWithWheel(view_);
     resize(kDefaultSize);
     g_open.append(this);
 

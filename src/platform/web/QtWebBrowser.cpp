@@ -4,13 +4,16 @@
 #include "platform/web/EngineAddress.h"
 #include "platform/web/Printing.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/ZoomWheel.h"
 
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineView>
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -78,10 +81,13 @@ QWebEngineView* QtWebBrowser::view() {
     // Failed loads end here too; the engine shows its own error page for them.
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool) {
         loading_ = false;
+        searchLoadedPage();
         emit DownloadComplete();
     });
     connect(page, &WebPage::newWindowOpened, this, &IWebBrowser2::NewWindow2);
     connect(page, &WebPage::waitingDownloadsChanged, this, &IWebBrowser2::WaitingDownloadsChanged);
+    connect(page, &WebPage::userZoomed, this, &IWebBrowser2::ZoomChange);
+    ZoomWithWheel(view_);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
@@ -168,6 +174,56 @@ bool QtWebBrowser::Busy() const {
 QString QtWebBrowser::LocationURL() const {
     if (waitingUrl_) return EngineUrl(*waitingUrl_).toString();
     return view_ ? view_->url().toString() : QString();
+}
+
+void QtWebBrowser::Zoom(ZoomStep step) {
+    if (view_) static_cast<WebPage*>(view_->page())->zoomSite(step);
+}
+
+void QtWebBrowser::FindText(const QString& text, bool backward) {
+    const int request = ++findRequests_;
+    if (!view_ || text.isEmpty()) {
+        StopFinding();
+        emit FindTextFinished(0, 0);
+        return;
+    }
+    search_ = {text, false, false, 0};
+    // A search that a newer one replaces is answered too, with no matches: only the answer
+    // to the latest one is told.
+    QPointer<QtWebBrowser> self(this);
+    view_->page()->findText(
+        text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+        [self, request](const QWebEngineFindTextResult& result) {
+            if (self && request == self->findRequests_)
+                self->searchAnswered(result.activeMatch(), result.numberOfMatches());
+        });
+}
+
+void QtWebBrowser::searchAnswered(int activeMatch, int numberOfMatches) {
+    search_.answered = true;
+    search_.matches = numberOfMatches;
+    if (numberOfMatches == 0 && std::exchange(search_.againIfNothing, false)) {
+        FindText(search_.text, false);
+        return;
+    }
+    emit FindTextFinished(activeMatch, numberOfMatches);
+}
+
+void QtWebBrowser::searchLoadedPage() {
+    // A search that ran over the page before this one loaded (typed while it loaded) found
+    // nothing there: it runs again over the new page. A search that found matches is left as
+    // it is; the engine would take the same text again as a step to the next match.
+    if (search_.text.isEmpty()) return;
+    if (!search_.answered)
+        search_.againIfNothing = true;
+    else if (search_.matches == 0)
+        FindText(search_.text, false);
+}
+
+void QtWebBrowser::StopFinding() {
+    ++findRequests_;
+    search_ = {};
+    if (view_) view_->page()->findText(QString());
 }
 
 QStringList QtWebBrowser::WaitingDownloads() const {

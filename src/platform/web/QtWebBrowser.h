@@ -28,6 +28,9 @@ class QtWebBrowser : public IWebBrowser2 {
     bool Busy() const override;
     QString LocationURL() const override;
     QStringList WaitingDownloads() const override;
+    void Zoom(ZoomStep step) override;
+    void FindText(const QString& text, bool backward) override;
+    void StopFinding() override;
 
     // The engine view, made on demand (a waiting navigation starts in it); for the print
     // commands and tests.
@@ -45,11 +48,21 @@ class QtWebBrowser : public IWebBrowser2 {
     void RenderProcessDied();
     // The engine view takes this control's size; see resizeEvent.
     void fitViewToControl();
+    // The latest search's answer; and the page's load, which may call for searching again.
+    void searchAnswered(int activeMatch, int numberOfMatches);
+    void searchLoadedPage();
 
     QWebEngineView* view_ = nullptr;
     std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
+    int findRequests_ = 0; // FindText calls so far: only the latest one's outcome is told
+    struct Search {
+        QString text; // empty when no search is on
+        bool answered = false;
+        bool againIfNothing = false; // the page loaded before the answer came
+        int matches = 0;
+    } search_;
     bool viewResizePending_ = false;
 };
 

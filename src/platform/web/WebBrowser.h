@@ -11,6 +11,9 @@ constexpr int OLECMDID_PRINT = 6;
 constexpr int OLECMDID_PRINTPREVIEW = 7;
 constexpr int OLECMDEXECOPT_DODEFAULT = 0;
 
+// A change of a page's zoom: one of the engine's zoom levels up or down, or back to 100 %.
+enum class ZoomStep { In, Out, Reset };
+
 class IWebBrowser2 : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +31,16 @@ class IWebBrowser2 : public QWidget {
     // screen, where the save dialog is offered.
     virtual QStringList WaitingDownloads() const { return {}; }
 
+    // Zooms the page, and with it every page of the page's site, now and at every later
+    // load (the zoom is kept per site); ZoomChange tells the new zoom. A control without a
+    // page, or whose page has no site, does nothing.
+    virtual void Zoom(ZoomStep step) = 0;
+    // Highlights every match of `text` in the page and moves to the next match (the previous
+    // one when `backward`); FindTextFinished tells the outcome. Empty `text` ends the search.
+    virtual void FindText(const QString& text, bool backward) = 0;
+    // Ends the search: the highlight goes.
+    virtual void StopFinding() = 0;
+
   signals:
     void DownloadBegin();
     void DownloadComplete();
@@ -36,6 +49,11 @@ class IWebBrowser2 : public QWidget {
     void NewWindow2();
     // The list of WaitingDownloads changed.
     void WaitingDownloadsChanged();
+    // The user changed the page's zoom (Zoom, or Ctrl with the mouse wheel over the page).
+    void ZoomChange(int percent);
+    // The outcome of the latest FindText: the match now shown (from 1) and how many there
+    // are; 0 and 0 when there is none.
+    void FindTextFinished(int activeMatch, int numberOfMatches);
 };
 
 // Makes the browser controls of a window; tests substitute a recording control.

@@ -1,6 +1,7 @@
 #include "platform/web/WebEngineSetup.h"
 
 #include "platform/system/ProgramName.h"
+#include "platform/system/QtTranslations.h"
 #include "platform/web/Downloads.h"
 #include "platform/web/EngineSwitches.h"
 #include "platform/web/GraphicsProbeNotes.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -33,6 +35,18 @@ StartupValue g_mallocArenas{"MALLOC_ARENA_MAX", false, {}};
 void Remember(StartupValue& value) {
     value.wasSet = qEnvironmentVariableIsSet(value.name);
     value.userValue = qgetenv(value.name);
+}
+
+// The languages the pages are asked in: the system's locale, not the window's language that
+// the engine's --lang switch names (which the engine would otherwise give the pages as
+// navigator.languages), so forums keep serving the user's language.
+QString SystemLanguages() {
+    const QLocale system = QLocale::system();
+    QStringList languages;
+    for (const QString& name : system.uiLanguages())
+        if (name != QLatin1String("C") && !languages.contains(name)) languages << name;
+    if (languages.isEmpty()) languages << system.bcp47Name();
+    return languages.join(QLatin1Char(','));
 }
 
 void GiveBack(const StartupValue& value) {
@@ -76,6 +90,8 @@ void PrepareWebEngine(bool withoutSandbox) {
 
 QWebEngineProfile* SharedWebProfile() {
     if (!g_profile) {
+        // The engine's context menu in the window's language.
+        InstallQtTranslation(QStringLiteral("qtwebengine"));
         g_profile = new QWebEngineProfile(kProgramName);
         // The engine and the window system have read their start-up values by now.
         GiveBack(g_engineSwitches);
@@ -84,6 +100,7 @@ QWebEngineProfile* SharedWebProfile() {
         KeepPrivate(g_profile->persistentStoragePath());
         KeepPrivate(g_profile->cachePath());
         g_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        g_profile->setHttpAcceptLanguage(SystemLanguages());
         QWebEngineSettings* settings = g_profile->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);

@@ -3,10 +3,12 @@
 #include "platform/web/PageDialogs.h"
 #include "platform/web/PageSite.h"
 #include "platform/web/PopupWindow.h"
+#include "platform/web/SiteZoom.h"
 #include "platform/web/WebEngineSetup.h"
 
 #include <QCoreApplication>
 #include <QWebEngineFullScreenRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineView>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -32,6 +34,36 @@ WebPage::WebPage(QObject* parent) : QWebEnginePage(SharedWebProfile(), parent) {
             [](QWebEngineFullScreenRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
             [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+
+    // The engine keeps a page's zoom from one load to the next, whatever site comes; each
+    // site's zoom is set again at every change of address (the engine then takes it to a
+    // new renderer too) and at every load's end. A page that shows no site yet (a new view)
+    // takes the zoom of the site it goes to as the load starts, which most often has its
+    // first page laid out at it already. A page that shows a site keeps that site's zoom
+    // while the next one loads: the old page does not jump meanwhile, and a page of another
+    // site that comes in a renderer of its own may show for a moment at another zoom.
+    connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
+            SiteZoomKey(url()).isEmpty())
+            showSiteZoom(load.url());
+    });
+    connect(this, &QWebEnginePage::urlChanged, this, &WebPage::showSiteZoom);
+    connect(this, &QWebEnginePage::loadFinished, this, [this] { showSiteZoom(url()); });
+    connect(&SiteZooms::instance(), &SiteZooms::changed, this, [this](const QString& site) {
+        if (site == SiteZoomKey(url())) showSiteZoom(url());
+    });
+}
+
+void WebPage::showSiteZoom(const QUrl& address) {
+    const qreal factor = SiteZoomPercent(address) / qreal(kNormalZoomPercent);
+    if (!qFuzzyCompare(zoomFactor(), factor)) setZoomFactor(factor);
+}
+
+void WebPage::zoomSite(ZoomStep step) {
+    if (SiteZoomKey(url()).isEmpty()) return;
+    const int percent = SteppedZoomPercent(SiteZoomPercent(url()), step);
+    SetSiteZoomPercent(url(), percent);
+    emit userZoomed(percent);
 }
 
 QWebEnginePage* WebPage::createWindow(WebWindowType) {

@@ -2,7 +2,10 @@
 // A web page of the program: every page shares the one profile, a page's request for a new
 // window opens the requested page in a popup window of the program, and what a page writes
 // to its console goes nowhere. A page the user cannot see gets no dialog: its alert,
-// confirm, prompt and leave-page questions are answered as dismissed.
+// confirm, prompt and leave-page questions are answered as dismissed. Every page shows its
+// site at the zoom kept for that site.
+#include "platform/web/WebBrowser.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -19,10 +22,16 @@ class WebPage : public QWebEnginePage {
     QStringList waitingDownloads() const { return waitingDownloads_; }
     void setWaitingDownloads(const QStringList& names);
 
+    // The user zooms this page: the zoom kept for its site takes the step, and every page of
+    // the site follows. Nothing happens for a page without a site.
+    void zoomSite(ZoomStep step);
+
   signals:
     // The page asked for a new window; it has been opened.
     void newWindowOpened();
     void waitingDownloadsChanged();
+    // The user zoomed this page (zoomSite) to `percent`.
+    void userZoomed(int percent);
 
   protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
@@ -35,6 +44,9 @@ class WebPage : public QWebEnginePage {
                           QString* result) override;
 
   private:
+    // Shows the page at the zoom kept for the site of `address`.
+    void showSiteZoom(const QUrl& address);
+
     QStringList waitingDownloads_;
     QPointer<QDialog> openMessage_;
 };
