@@ -1,7 +1,7 @@
 // The boss key through the desktop's global-shortcuts portal, against a portal of the test's
-// own on a private D-Bus session bus: a capture names the program first (the registry of
-// xdg-desktop-portal 1.20; an older portal without it is no failure), makes the session under
-// a fixed token with the shortcut in its options, binds the same shortcut with the captured
+// own on a private D-Bus session bus: the program names itself first (the registry of
+// xdg-desktop-portal 1.20; an older portal without it is no failure), a capture makes the session
+// under a fixed token with the shortcut in its options, binds the same shortcut with the captured
 // combination as its preferred trigger, and shows what the desktop reports in the capture box
 // and the status bar. Only the session's own shortcut, activated, becomes a hotkey message,
 // which restores the window like the X11 key's; a refused binding is not reported, as a
@@ -189,6 +189,22 @@ class HotkeyPortal : public QObject {
         qDBusRegisterMetaType<Shortcuts>();
     }
 
+    // Runs first: the program names itself once per process, in the first message its portal
+    // connection sends, and a portal older than the registry (an error back) is still used.
+    void namesItselfBeforeAnyOtherCall() {
+        PortalThread portalThread(Desktop::NoRegistry);
+        QVERIFY(portalThread.published());
+        QVERIFY(platform::PortalHotkeys::Offered());
+        QStringList order;
+        for (const QDBusMessage& call : portalThread.portal().calls())
+            order << call.member();
+        QCOMPARE(order, (QStringList{"Register", "Get"}));
+        const QDBusMessage registered =
+            portalThread.portal().callsOf(QStringLiteral("Register")).constFirst();
+        QCOMPARE(registered.arguments().value(0).toString(),
+                 QString::fromLatin1(platform::kDesktopFileId));
+    }
+
     void preferredTrigger_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("held");
@@ -231,7 +247,6 @@ class HotkeyPortal : public QObject {
     void captureBindsThroughThePortal_data() {
         QTest::addColumn<Desktop>("desktop");
         QTest::newRow("binds") << Desktop::Binds;
-        QTest::newRow("portal without a registry") << Desktop::NoRegistry;
         QTest::newRow("binds no trigger") << Desktop::BindsNothing;
         QTest::newRow("refuses") << Desktop::Refuses;
     }
@@ -258,11 +273,7 @@ class HotkeyPortal : public QObject {
         QStringList order;
         for (const QDBusMessage& call : fake.calls())
             order << call.member();
-        QCOMPARE(order, (QStringList{"Get", "Register", "CreateSession", "BindShortcuts",
-                                     "BindShortcuts"}));
-        const QDBusMessage registered = fake.callsOf(QStringLiteral("Register")).constFirst();
-        QCOMPARE(registered.arguments().value(0).toString(),
-                 QString::fromLatin1(platform::kDesktopFileId));
+        QCOMPARE(order, (QStringList{"CreateSession", "BindShortcuts", "BindShortcuts"}));
 
         // The shortcut goes both in the session's options and in each binding, under one id.
         const QVariantMap options = qdbus_cast<QVariantMap>(
