@@ -12,13 +12,34 @@
 
 namespace platform {
 
+namespace {
+
+bool OnX11() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr;
+}
+
+// Elsewhere than on X11 (a Wayland window) a window's id names its current surface, which a
+// hidden window gives up and gets anew when shown: a handle kept while hidden would name
+// nothing. Such windows get a number of their own for as long as they live.
+HWND NumberOf(QWidget* window) {
+    static constexpr char kNumber[] = "pellorinWindowNumber";
+    static HWND lastNumber = 0;
+    const QVariant number = window->property(kNumber);
+    if (number.isValid()) return number.value<HWND>();
+    window->setProperty(kNumber, QVariant::fromValue(++lastNumber));
+    return lastNumber;
+}
+
+} // namespace
+
 HWND WindowHandle(QWidget* window) {
-    return static_cast<HWND>(window->winId());
+    const WId id = window->winId();
+    return OnX11() ? static_cast<HWND>(id) : NumberOf(window);
 }
 
 QWidget* WindowFromHandle(HWND handle) {
     if (handle == 0) return nullptr;
-    // Compared as handles: on Wayland a window's id is wider than a handle.
+    // Compared as handles: on Wayland a window's handle is not its id.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->testAttribute(Qt::WA_WState_Created) && WindowHandle(window) == handle)
             return window;
@@ -102,6 +123,9 @@ void Hide(QWidget* window) {
 }
 
 void ShowNormal(QWidget* window) {
+    // Wayland neither tells a program that its window was minimised nor lets it bring the
+    // window back from there; a window mapped anew comes in its normal state.
+    if (RunsOnWayland() && window->isVisible()) window->hide();
     if (!window->isVisible()) {
         // A window minimised while maximised comes back at the place and size it had before
         // it was maximised.
