@@ -53,6 +53,25 @@ ANNOUNCE
     chmod +x "$state/announce"
     rm -f "$state/display"
     local socket="pellorin-wayland-$$"
+    # Given as a full path, the socket is found whatever runtime folder a client has (the
+    # tests give the program one of its own).
+    local wayland="$runtime/$socket"
+
+    # The portal (from 1.20 on) takes a program's name only when it finds the program's
+    # desktop file, as it does for an installed program.
+    local data="$state/data"
+    mkdir -p "$data/applications"
+    cp "$(dirname "$0")/../data/io.github.pellorin.Pellorin.desktop" "$data/applications/"
+
+    # Programs the bus starts (the portal and its backend) get the session's variables, and
+    # before KWin starts: KWin 6 starts the portal itself, which keeps the variables it
+    # started with (without the desktop's name it offers no backend's portals).
+    env DBUS_SESSION_BUS_ADDRESS="$bus" WAYLAND_DISPLAY="$wayland" \
+        XDG_CURRENT_DESKTOP=KDE XDG_RUNTIME_DIR="$runtime" \
+        XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+        dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP \
+        XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_DIRS >"$state/activation.log" 2>&1 ||
+        fail "dbus-update-activation-environment failed"
     # Any client may use KWin's fake-input protocol (the tests press keys with it).
     env -u WAYLAND_DISPLAY -u DISPLAY XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
         XDG_CURRENT_DESKTOP=KDE KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
@@ -67,23 +86,9 @@ ANNOUNCE
     [ -s "$state/display" ] || fail "XWayland did not start within 30 s"
     local display
     display=$(cat "$state/display")
-    # Given as a full path, the socket is found whatever runtime folder a client has (the
-    # tests give the program one of its own).
-    local wayland="$runtime/$socket"
-
-    # The portal (from 1.20 on) takes a program's name only when it finds the program's
-    # desktop file, as it does for an installed program.
-    local data="$state/data"
-    mkdir -p "$data/applications"
-    cp "$(dirname "$0")/../data/io.github.pellorin.Pellorin.desktop" "$data/applications/"
-
-    # Programs the bus starts (the portal and its backend) get the session's variables; the
-    # KDE backend aborts without a display to talk to.
-    env DBUS_SESSION_BUS_ADDRESS="$bus" WAYLAND_DISPLAY="$wayland" DISPLAY="$display" \
-        XDG_CURRENT_DESKTOP=KDE XDG_RUNTIME_DIR="$runtime" \
-        XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
-        dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP \
-        XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_DIRS >"$state/activation.log" 2>&1 ||
+    # The X display's name comes last: programs the bus starts from now on get it too.
+    env DBUS_SESSION_BUS_ADDRESS="$bus" DISPLAY="$display" \
+        dbus-update-activation-environment DISPLAY >>"$state/activation.log" 2>&1 ||
         fail "dbus-update-activation-environment failed"
 
     echo "export DBUS_SESSION_BUS_ADDRESS='$bus'"
