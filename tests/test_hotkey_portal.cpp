@@ -339,10 +339,28 @@ class HotkeyPortal : public QObject {
 };
 
 // A session bus of the test's own, started before the application object connects to one.
+// It starts no services: Qt 6.8 asks the portal something at start, and the bus would start
+// the installed portal, which would then own the name the test's portal needs.
 int main(int argc, char** argv) {
+    QTemporaryFile config;
+    if (!config.open()) return 1;
+    config.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+    config.close();
     QProcess bus;
     bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+              {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                QStringLiteral("--print-address")});
     if (!bus.waitForStarted() || !bus.waitForReadyRead(10000)) {
         std::fprintf(stderr, "dbus-daemon did not start\n");
