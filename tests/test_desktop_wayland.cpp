@@ -217,6 +217,9 @@ class DesktopWayland : public QObject {
     // lets no program bring a minimised window back by itself: the show command must map it
     // anew, in front, round after round.
     void forcedOntoWaylandComesBackWhenAsked() {
+        // The focus is back with the Wayland window before the program starts, so that its
+        // loss says the program's window came.
+        QTRY_VERIFY_WITH_TIMEOUT(focus_.focused(), kWait);
         ProgramRun run;
         WriteLoopbackForumList(run.file(QStringLiteral("web.ini")), true);
         QVERIFY(run.start(
