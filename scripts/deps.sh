@@ -28,6 +28,13 @@ packages=(
     xdotool wmctrl x11-utils x11-xkb-utils locales
     # tests that end processes by name run in a process namespace of their own (unshare)
     util-linux
+    # Wayland tests: KWin's virtual session with XWayland, on a D-Bus session bus of their
+    # own (dbus-daemon; dbus-bin for dbus-update-activation-environment and dbus-monitor)
+    kwin-wayland xwayland dbus-daemon dbus-bin
+    # ... the desktop's global-shortcuts portal with KDE's backend, Qt's Wayland plugin for a
+    # native Wayland window, and KWin's fake-input protocol with what builds its client
+    xdg-desktop-portal xdg-desktop-portal-kde qt6-wayland plasma-wayland-protocols
+    libwayland-dev libwayland-bin
 )
 if [ "${1:-}" = --bench ]; then
     # the benchmark drivers, their screenshots (import) and the browser they compare with

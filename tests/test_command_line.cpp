@@ -1,5 +1,6 @@
-// The program's command line: --help and --version answer and end, without a display;
-// an option or argument the program does not know is an error with the usage text.
+// The program's command line: --help and --version answer and end, without a display, and
+// so does --show when no copy runs to answer it; an option or argument the program does not
+// know is an error with the usage text.
 #include "support/ProgramRun.h"
 
 #include <QProcess>
@@ -13,11 +14,12 @@ struct Outcome {
     QByteArray errors;
 };
 
-Outcome Run(const QStringList& arguments, bool withDisplay) {
+Outcome Run(const QStringList& arguments, bool withDisplay, const QString& runtime = {}) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!withDisplay) env.remove(QStringLiteral("DISPLAY"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath()); // never reached
+    // Unless given, never reached.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? QDir::tempPath() : runtime);
     program.setProcessEnvironment(env);
     program.start(qEnvironmentVariable("PELLORIN_EXE"), arguments);
     Outcome outcome;
@@ -40,13 +42,28 @@ class CommandLineTest : public QObject {
     void helpAndVersionNeedNoDisplay() {
         const Outcome help = Run({QStringLiteral("--help")}, false);
         QCOMPARE(help.exitCode, 0);
-        for (const char* named : {"--help", "--version", "--no-sandbox"})
+        for (const char* named : {"--help", "--version", "--no-sandbox", "--show"})
             QVERIFY2(help.output.contains(named), help.output.constData());
 
         const Outcome version = Run({QStringLiteral("--version")}, false);
         QCOMPARE(version.exitCode, 0);
         for (const char* named : {"Pellorin ", "Qt WebEngine ", "Chromium "})
             QVERIFY2(version.output.contains(named), version.output.constData());
+    }
+
+    // With no copy of the program running there is nothing to show: the command says so.
+    void showWithNoCopyRunning() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const Outcome show = Run({QStringLiteral("--show")}, false, runtime.path());
+        QVERIFY2(show.exitCode > 0 && show.exitCode != 2, show.errors.constData());
+        QVERIFY2(show.errors.contains("--show"), show.errors.constData());
+        QCOMPARE(show.output, QByteArray());
+
+        const Outcome wrong =
+            Run({QStringLiteral("--show"), QStringLiteral("--bogus")}, false, runtime.path());
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY2(wrong.errors.contains("bogus"), wrong.errors.constData());
     }
 
     void unknownArgumentsAreErrors_data() {

@@ -23,7 +23,11 @@ CommandLine::CommandLine()
                QStringLiteral("Shows the program's and the web engine's versions and ends.")),
       noSandbox_(WithoutDashes(platform::kNoSandboxSwitch),
                  QStringLiteral("Runs the web engine without its sandbox; the program starts "
-                                "as root only with it.")) {
+                                "as root only with it.")),
+      show_(QStringLiteral("show"),
+            QStringLiteral("Tells the copy of the program that runs for this user to bring its "
+                           "window back, as the boss key does, and ends. Where the boss key "
+                           "cannot work, bind this command to a key in the desktop's settings.")) {
     parser_.setApplicationDescription(QStringLiteral(
         "Pellorin keeps up to 51 web forums and a start page open and signed in, one shown at a "
         "time; minimising or closing the window sends it to the tray, and a captured hotkey "
@@ -31,12 +35,14 @@ CommandLine::CommandLine()
     parser_.addOption(help_);
     parser_.addOption(version_);
     parser_.addOption(noSandbox_);
+    parser_.addOption(show_);
 }
 
 void CommandLine::readEarly(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    early_ = arguments;
     programName_ =
         argc > 0 ? QFileInfo(arguments.constFirst()).fileName() : QStringLiteral("pellorin");
     // Unknown options are judged later, once Qt has taken its own out of the list.
@@ -51,6 +57,9 @@ bool CommandLine::versionAsked() const {
 }
 bool CommandLine::withoutSandbox() const {
     return parser_.isSet(noSandbox_);
+}
+bool CommandLine::showAsked() const {
+    return parser_.isSet(show_);
 }
 
 QString CommandLine::helpText() const {

@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: --no-sandbox (for root), --help and --version. Anything
-// else is an error, reported with the usage text.
+// The program's command line: --no-sandbox (for root), --show, --help and --version.
+// Anything else is an error, reported with the usage text.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -15,17 +15,23 @@ class CommandLine {
     bool helpAsked() const;
     bool versionAsked() const;
     bool withoutSandbox() const;
+    bool showAsked() const;
     QString helpText() const;
     QString versionText() const;
 
     // Checks the arguments the application object left (it takes Qt's own, such as
     // -display): true when every one is the program's; otherwise `error` says which is not.
     bool checkRemaining(const QStringList& arguments, QString* error);
+    // The same for the arguments readEarly() was given, for a run that makes no
+    // application object (--show).
+    bool checkEarly(QString* error) { return checkRemaining(early_, error); }
 
   private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
     QCommandLineOption noSandbox_;
+    QCommandLineOption show_;
+    QStringList early_;
     QString programName_;
 };

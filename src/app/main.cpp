@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/Connections.h"
+#include "app/ShowCommand.h"
 #include "app/StartUp.h"
 #include "form/Form.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/desktop/WindowSystem.h"
 #include "platform/system/ProgramName.h"
 #include "platform/system/QtTranslations.h"
 #include "platform/system/Sandbox.h"
+#include "platform/system/ShowRequests.h"
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
@@ -35,10 +38,22 @@ int main(int argc, char* argv[]) {
         std::fputs(commandLine.versionText().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    // The show command starts no engine and needs no display: it only speaks to the copy
+    // that runs.
+    if (commandLine.showAsked()) {
+        QString error;
+        if (!commandLine.checkEarly(&error)) {
+            std::fprintf(stderr, "%s\n\n%s", error.toLocal8Bit().constData(),
+                         commandLine.helpText().toLocal8Bit().constData());
+            return 2;
+        }
+        return SendShowCommand();
+    }
     const bool withoutSandbox = commandLine.withoutSandbox();
+    platform::WindowSystemArguments qtArguments(argc, argv);
     if (platform::RunsAsRoot() && !withoutSandbox) {
         std::fprintf(stderr, "%s\n", kRootRefusal.toLocal8Bit().constData());
-        QApplication app(argc, argv);
+        QApplication app(qtArguments.argc(), qtArguments.argv());
         platform::InstallQtTranslation(QStringLiteral("qtbase"));
         platform::MsgBox(kRootRefusal);
         return 1;
@@ -50,8 +65,11 @@ int main(int argc, char* argv[]) {
     // terminal; warnings still show, and rules the user sets in QT_LOGGING_RULES win.
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     platform::PrepareWebEngine(withoutSandbox);
-    QApplication app(argc, argv);
+    QApplication app(qtArguments.argc(), qtArguments.argv());
+    qtArguments.applicationMade();
     QApplication::setApplicationName(platform::kProgramName);
+    // The desktop knows the program by its desktop entry's id (the portals among others).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kDesktopFileId));
     platform::InstallQtTranslation(QStringLiteral("qtbase"));
     QString error;
     if (!commandLine.checkRemaining(QCoreApplication::arguments(), &error)) {
@@ -68,8 +86,10 @@ int main(int argc, char* argv[]) {
         ConnectHandlers(*form);
         // A second copy whose user answered No ends here, before it shows anything.
         if (Form_Load(*form)) {
+            AnswerShowCommands(*form);
             form->show();
             code = QApplication::exec();
+            platform::StopListeningForShowRequests();
         }
     }
     platform::ReleaseWebProfile();

@@ -59,4 +59,9 @@ void WireBossKey(Form主页& f) {
                          if (window == platform::WindowHandle(&f) && WatchActive(f))
                              f.Command3->click();
                      });
+    QObject::connect(&platform::HotkeyMessages(), &platform::HotkeyMessageQueue::triggerDescribed,
+                     &f, [&f](platform::HWND window, int, const QString& description) {
+                         if (window == platform::WindowHandle(&f))
+                             ShowDesktopTrigger(f, description);
+                     });
 }

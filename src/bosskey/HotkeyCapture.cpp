@@ -1,10 +1,12 @@
 #include "bosskey/HotkeyCapture.h"
 
 #include "bosskey/HotkeyWatch.h"
+#include "form/Cells.h"
 #include "form/Form.h"
 #include "platform/desktop/Hotkeys.h"
 #include "platform/desktop/VirtualKeys.h"
 
+#include "platform/desktop/StatusBar.h"
 #include <QLineEdit>
 
 namespace {
@@ -61,4 +63,10 @@ void Text4_KeyDown(Form主页& f, int KeyCode, int Shift) {
         f.Text4->setText(QStringLiteral("不支持该热键"));
         f.watchStop = true;
     }
+}
+
+void ShowDesktopTrigger(Form主页& f, const QString& description) {
+    const QString shown = description.isEmpty() ? QStringLiteral("未设置热键") : description;
+    f.Text4->setText(shown);
+    f.stateBar->setPanelText(kStatePanel, QStringLiteral("桌面设定的热键：") + shown);
 }

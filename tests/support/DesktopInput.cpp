@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace testenv {
 
@@ -134,10 +136,39 @@ QRect WindowGeometry(const QString& windowId) {
             value("Height")};
 }
 
-QPoint FindColour(const QColor& colour) {
-    // The whole X screen, read straight from the server (the root window's contents).
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
+namespace {
+// The window's own contents, read from the server (Qt's grab reads the root window, which on
+// XWayland shows nothing).
+QImage WindowImage(const QString& windowId) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {};
+    const Window window = Window(windowId.toULongLong(nullptr, 0));
+    XWindowAttributes attributes{};
+    QImage image;
+    if (XGetWindowAttributes(display, window, &attributes)) {
+        if (XImage* pixels = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+                                       unsigned(attributes.height), AllPlanes, ZPixmap)) {
+            image = QImage(attributes.width, attributes.height, QImage::Format_RGB32);
+            for (int y = 0; y < attributes.height; ++y)
+                for (int x = 0; x < attributes.width; ++x)
+                    image.setPixel(x, y, QRgb(XGetPixel(pixels, x, y)));
+            XDestroyImage(pixels);
+        }
+    }
+    XCloseDisplay(display);
+    return image;
+}
+} // namespace
+
+QPoint FindColour(const QColor& colour, const QString& windowId) {
+    // The whole X screen, read straight from the server (the root window's contents), or the
+    // window's contents placed where the window is.
+    const QPoint origin = windowId.isEmpty() ? QPoint() : WindowGeometry(windowId).topLeft();
+    const QImage screen =
+        windowId.isEmpty()
+            ? QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+                  QImage::Format_RGB32)
+            : WindowImage(windowId);
     // Runs of at least this many pixels belong to a painted area, not to a stray pixel
     // of some antialiased edge.
     constexpr int kMinimumRun = 20;
@@ -155,7 +186,7 @@ QPoint FindColour(const QColor& colour) {
             run = 0;
         }
     }
-    return found.isNull() ? QPoint() : found.center();
+    return found.isNull() ? QPoint() : origin + found.center();
 }
 
 } // namespace testenv

@@ -49,7 +49,8 @@ bool ManagedByWindowManager(const QString& windowId);
 // The window's place and size on the screen.
 QRect WindowGeometry(const QString& windowId);
 
-// The centre of the screen area painted exactly in this colour; null when none is.
-QPoint FindColour(const QColor& colour);
+// The centre of the screen area painted exactly in this colour; null when none is. Looks in
+// one window when given one (on XWayland the root window shows nothing of the others).
+QPoint FindColour(const QColor& colour, const QString& windowId = {});
 
 } // namespace testenv

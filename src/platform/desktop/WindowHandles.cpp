@@ -1,5 +1,8 @@
 #include "platform/desktop/WindowHandles.h"
 
+#include "platform/desktop/WindowSystem.h"
+
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -9,12 +12,38 @@
 
 namespace platform {
 
+namespace {
+
+bool OnX11() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr;
+}
+
+// Elsewhere than on X11 (a Wayland window) a window's id names its current surface, which a
+// hidden window gives up and gets anew when shown: a handle kept while hidden would name
+// nothing. Such windows get a number of their own for as long as they live.
+HWND NumberOf(QWidget* window) {
+    static constexpr char kNumber[] = "pellorinWindowNumber";
+    static HWND lastNumber = 0;
+    const QVariant number = window->property(kNumber);
+    if (number.isValid()) return number.value<HWND>();
+    window->setProperty(kNumber, QVariant::fromValue(++lastNumber));
+    return lastNumber;
+}
+
+} // namespace
+
 HWND WindowHandle(QWidget* window) {
-    return static_cast<HWND>(window->winId());
+    const WId id = window->winId();
+    return OnX11() ? static_cast<HWND>(id) : NumberOf(window);
 }
 
 QWidget* WindowFromHandle(HWND handle) {
-    return handle == 0 ? nullptr : QWidget::find(static_cast<WId>(handle));
+    if (handle == 0) return nullptr;
+    // Compared as handles: on Wayland a window's handle is not its id.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->testAttribute(Qt::WA_WState_Created) && WindowHandle(window) == handle)
+            return window;
+    return nullptr;
 }
 
 namespace {
@@ -50,16 +79,67 @@ void StartInNormalState(QWidget* window) {
     xcb_flush(connection);
 }
 
+// On a Wayland session the boss key (through the desktop's portal) and the show command reach
+// the program without an input event of its own, so the compositor's focus-stealing
+// prevention would map the window behind the one the user works in. Asked for as a taskbar
+// asks (source 2 of _NET_ACTIVE_WINDOW), the window manager brings it to the front with the
+// keyboard focus.
+void ActivateAsTaskbar(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    static const char kName[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!atom || !screen) {
+        std::free(atom);
+        return;
+    }
+    constexpr std::uint32_t kFromTaskbar = 2;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(window->winId());
+    request.type = atom->atom;
+    request.data.data32[0] = kFromTaskbar;
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    std::free(atom);
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
+// Where a window's contents were, in its normal state, when the program hid it. The window
+// manager, taking its frame away, leaves the contents where the frame was, and Qt takes that
+// as the window's place: a window that Qt once placed by its contents would come back a
+// title bar's height higher each time.
+constexpr char kPlaceWhenHidden[] = "pellorinPlaceWhenHidden";
+
+void Hide(QWidget* window) {
+    if (window->isVisible()) window->setProperty(kPlaceWhenHidden, window->normalGeometry());
+    window->hide();
+}
+
 void ShowNormal(QWidget* window) {
+    // Wayland neither tells a program that its window was minimised nor lets it bring the
+    // window back from there; a window mapped anew comes in its normal state.
+    if (RunsOnWayland() && window->isVisible()) window->hide();
     if (!window->isVisible()) {
-        const QRect normal = window->normalGeometry();
-        const bool enlarged = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        // A window minimised while maximised comes back at the place and size it had before
+        // it was maximised.
+        QRect place = window->property(kPlaceWhenHidden).toRect();
+        if (!place.isValid() &&
+            window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            place = window->normalGeometry();
         StartInNormalState(window);
         window->setWindowState(Qt::WindowNoState);
-        if (enlarged && normal.isValid()) window->setGeometry(normal);
+        if (place.isValid()) window->setGeometry(place);
     }
     window->show();
     window->setWindowState(Qt::WindowNoState);
+    if (WaylandSession()) ActivateAsTaskbar(window);
 }
 
 } // namespace
@@ -69,7 +149,7 @@ bool ShowWindow(HWND handle, int command) {
     if (!window) return false;
     switch (command) {
     case SW_HIDE:
-        window->hide();
+        Hide(window);
         break;
     case SW_SHOWNORMAL:
         ShowNormal(window);

@@ -7,4 +7,8 @@ namespace platform {
 // web profile and of its per-user settings and folders.
 inline const QString kProgramName = QStringLiteral("Pellorin");
 
+// The id of the program's desktop entry (data/io.github.pellorin.Pellorin.desktop), by which
+// the desktop and its portals know the program.
+inline constexpr char kDesktopFileId[] = "io.github.pellorin.Pellorin";
+
 } // namespace platform

@@ -11,13 +11,9 @@
 
 namespace platform {
 
-namespace {
-
-std::unique_ptr<QLockFile> lock;
-
 // Another user who could make files in the lock's folder could plant a lock there and keep
 // the program from starting; so the folder is one that only this user may enter.
-QString LockFolder() {
+QString InstanceFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (IsPrivateFolder(runtime)) return runtime;
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
@@ -26,8 +22,12 @@ QString LockFolder() {
     return MakePrivateFolder(own) ? own : QString();
 }
 
+namespace {
+
+std::unique_ptr<QLockFile> lock;
+
 QString LockFilePath() {
-    const QString folder = LockFolder();
+    const QString folder = InstanceFolder();
     return folder.isEmpty() ? QString()
                             : folder + QLatin1Char('/') + kProgramName + QStringLiteral(".lock");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 
 namespace platform {
@@ -17,5 +18,9 @@ uint32_t InstanceLockHolder();
 // Gives the lock up before the process ends: for runs of the program inside one process
 // whose folders are removed after each run (tests).
 void ReleaseInstanceLock();
+
+// The folder of the instance lock, and of the other files that speak for the running copy:
+// private to the user, made so when it is the cache folder's; empty when there is none.
+QString InstanceFolder();
 
 } // namespace platform
