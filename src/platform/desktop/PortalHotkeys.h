@@ -32,8 +32,8 @@ class PortalHotkeys : public IHotkeys {
     std::unique_ptr<PortalSession> session_; // made at the first registration
 };
 
-// The combination in the form of the XDG shortcuts specification ("CTRL+ALT+b"); empty when
-// the key has no name there.
+// The combination as the portal's preferred_trigger names it ("CTRL+ALT+b"); empty for a key
+// that has no such name.
 QString PortalTrigger(unsigned modifiers, unsigned virtualKey);
 
 } // namespace platform

@@ -33,7 +33,7 @@ HWND NumberOf(QWidget* window) {
 } // namespace
 
 HWND WindowHandle(QWidget* window) {
-    const WId id = window->winId();
+    const WId id = window->winId(); // also makes the native window, which lookups need
     return OnX11() ? static_cast<HWND>(id) : NumberOf(window);
 }
 
