@@ -2,6 +2,7 @@
 // another page or with its window hidden, a page lives on without one, loaded and running,
 // and is painted again on the real screen once it is shown.
 #include "platform/web/QtWebBrowser.h"
+#include "platform/web/WebPage.h"
 #include "support/DesktopInput.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
