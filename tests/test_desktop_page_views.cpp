@@ -20,8 +20,9 @@ constexpr int kLoadMs = 20000;
 class DesktopPageViews : public QObject {
     Q_OBJECT
   private slots:
-    // Behind another page or with its window hidden, a page keeps running without a view;
-    // shown again, it is painted as it was, without loading again.
+    // Behind another page or with its window hidden, a page keeps running without a view
+    // and gives its drawing surfaces back; shown again, it is painted as it was, without
+    // loading again.
     void onlyAControlInSightHasAView() {
         const QColor green(13, 207, 97); // a colour nothing else on the screen has
         testenv::LocalHttpServer server;
@@ -44,6 +45,11 @@ class DesktopPageViews : public QObject {
         const auto outOfSight = [&](const char* how) {
             QVERIFY2(!browser->hasView(), how);
             QCOMPARE(browser->page(), page);
+            // Hidden, and one pixel high, which gave back its drawing surfaces.
+            QTRY_COMPARE_WITH_TIMEOUT(
+                testenv::RunScript(page, QStringLiteral("innerHeight + ' ' + "
+                                                        "document.visibilityState")),
+                QStringLiteral("1 hidden"), kLoadMs);
             QTRY_VERIFY(testenv::FindColour(green).isNull());
             // The page's script goes on as a hidden page's does.
             page->runJavaScript(QStringLiteral(
@@ -53,6 +59,12 @@ class DesktopPageViews : public QObject {
             page->runJavaScript(QStringLiteral("document.title = 'A page'"));
             QTRY_COMPARE(TitleOf(browser), QStringLiteral("A page"));
         };
+        // Turned away from and back at once, before the page gave anything back.
+        browser->hide();
+        browser->show();
+        QVERIFY(browser->hasView());
+        QTRY_VERIFY_WITH_TIMEOUT(!testenv::FindColour(green).isNull(), kLoadMs);
+
         browser->hide(); // another page in front
         outOfSight("behind another page");
         browser->show();
@@ -67,6 +79,28 @@ class DesktopPageViews : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!testenv::FindColour(green).isNull(), kLoadMs);
         QCOMPARE(server.hits(QStringLiteral("/page")), 1);
         QCOMPARE(complete.size(), 1);
+    }
+
+    // A page started behind another one lays itself out at its control's width, as it will
+    // be seen, not in an empty viewport, and holds no surfaces the size of the page.
+    void aPageStartedOutOfSightHasItsControlsSize() {
+        testenv::LocalHttpServer server;
+        server.servePage(QStringLiteral("/page"), QStringLiteral("A page"), QStringLiteral("x"));
+        QWidget window;
+        window.resize(400, 300);
+        auto* browser = new platform::QtWebBrowser(&window);
+        browser->setGeometry(0, 0, 380, 260);
+        browser->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy complete(browser, &platform::IWebBrowser2::DownloadComplete);
+        browser->Navigate(server.url(QStringLiteral("/page")));
+        QVERIFY(complete.wait(kLoadMs));
+        QVERIFY(!browser->hasView());
+        QCOMPARE(testenv::RunScript(browser->page(),
+                                    QStringLiteral("innerWidth + 'x' + innerHeight + ' ' + "
+                                                   "document.visibilityState")),
+                 QStringLiteral("380x1 hidden"));
     }
 };
 

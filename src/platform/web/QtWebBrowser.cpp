@@ -3,6 +3,7 @@
 #include "platform/web/CrashNotice.h"
 #include "platform/web/EngineAddress.h"
 #include "platform/web/Printing.h"
+#include "platform/web/SurfaceRelease.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/ZoomWheel.h"
 
@@ -13,6 +14,7 @@
 #include <QWebEngineView>
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -63,6 +65,11 @@ IWebBrowser2* CreateWebBrowser(QWidget* parent) {
 
 QtWebBrowser::QtWebBrowser(QWidget* parent) : IWebBrowser2(parent) {}
 
+QtWebBrowser::~QtWebBrowser() {
+    // A view on its way out goes before the page it shows.
+    delete release_;
+}
+
 WebPage* QtWebBrowser::page() {
     if (page_) return page_;
     page_ = new WebPage(this);
@@ -86,7 +93,19 @@ WebPage* QtWebBrowser::page() {
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (status != QWebEnginePage::NormalTerminationStatus) RenderProcessDied();
             });
-    if (isVisible()) attachView();
+    // A page takes the size of the view it starts in and keeps it when the view is gone;
+    // one started without a view would lay itself out in an empty viewport until first
+    // shown, every line broken at every word, at a cost in its renderer's memory. A page
+    // started out of sight starts in a view of the control's width, one pixel high (see
+    // SurfaceRelease), that is never drawn and goes at once.
+    std::unique_ptr<QWebEngineView> startingView;
+    if (isVisible()) {
+        attachView();
+    } else {
+        startingView = std::make_unique<QWebEngineView>(this);
+        startingView->setGeometry(0, 0, width(), 1);
+        startingView->setPage(page_);
+    }
     if (waitingUrl_) {
         page_->setUrl(EngineUrl(*waitingUrl_));
         waitingUrl_.reset();
@@ -102,12 +121,17 @@ QWebEngineView* QtWebBrowser::view() {
 
 void QtWebBrowser::attachView() {
     if (view_ || !page_) return;
-    view_ = new QWebEngineView(this);
-    view_->setPage(page_);
+    if (release_) view_ = release_->takeBack();
+    if (view_) {
+        view_->setParent(this);
+    } else {
+        view_ = new QWebEngineView(this);
+        view_->setPage(page_);
+        ZoomWithWheel(view_);
+    }
     view_->setGeometry(rect());
     // Focus given to the control goes to its page, so the page's keys work at once.
     setFocusProxy(view_);
-    ZoomWithWheel(view_);
     view_->show();
 }
 
@@ -115,7 +139,7 @@ void QtWebBrowser::detachView() {
     if (!view_) return;
     setFocusProxy(nullptr);
     // The page is this control's, not the view's: it stays, loaded and running.
-    delete std::exchange(view_, nullptr);
+    release_ = new SurfaceRelease(std::exchange(view_, nullptr), this);
 }
 
 void QtWebBrowser::RenderProcessDied() {

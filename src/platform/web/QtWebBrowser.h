@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/web/WebBrowser.h"
 
+#include <QPointer>
 #include <optional>
 
 class QWebEngineView;
@@ -8,6 +9,7 @@ class QWebEngineView;
 namespace platform {
 
 class CrashNotice;
+class SurfaceRelease;
 class WebPage;
 
 // The browser control on Qt WebEngine. The engine page is made on first use, so that a
@@ -15,11 +17,13 @@ class WebPage;
 // A navigation that needs a new page waits its turn: pages are made one per event-loop
 // turn, so sending all pages off at once never holds the window up for long. A hidden
 // control told to show the blank page makes its page only once it is shown. The page
-// has an engine view, and with it drawing surfaces, only while the control is shown.
+// has an engine view only while the control is shown, and holds full-size drawing
+// surfaces only then.
 class QtWebBrowser : public IWebBrowser2 {
     Q_OBJECT
   public:
     explicit QtWebBrowser(QWidget* parent = nullptr);
+    ~QtWebBrowser() override;
 
     void Navigate(const QString& url) override;
     void GoBack() override;
@@ -63,6 +67,7 @@ class QtWebBrowser : public IWebBrowser2 {
 
     WebPage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
+    QPointer<SurfaceRelease> release_;  // the view the control had, on its way out
     std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
     bool loading_ = false;
