@@ -17,6 +17,8 @@ namespace {
 constexpr int kLoadMs = 20000;
 } // namespace
 
+using namespace std::chrono_literals;
+
 class DesktopPageViews : public QObject {
     Q_OBJECT
   private slots:
@@ -43,7 +45,7 @@ class DesktopPageViews : public QObject {
         QWebEnginePage* page = browser->page();
 
         const auto outOfSight = [&](const char* how) {
-            QVERIFY2(!browser->hasView(), how);
+            QTRY_VERIFY2(!browser->hasView(), how);
             QCOMPARE(browser->page(), page);
             // Hidden, and one pixel high, which gave back its drawing surfaces.
             QTRY_COMPARE_WITH_TIMEOUT(
@@ -59,11 +61,16 @@ class DesktopPageViews : public QObject {
             page->runJavaScript(QStringLiteral("document.title = 'A page'"));
             QTRY_COMPARE(TitleOf(browser), QStringLiteral("A page"));
         };
-        // Turned away from and back at once, before the page gave anything back.
+        // Out of sight, the view stays for a while, then goes; turned to again at once, the
+        // control takes the view back from its way out.
+        browser->keepViewOutOfSightFor(300ms);
         browser->hide();
+        QVERIFY(browser->hasView());
+        QTRY_VERIFY(!browser->hasView());
         browser->show();
         QVERIFY(browser->hasView());
         QTRY_VERIFY_WITH_TIMEOUT(!testenv::FindColour(green).isNull(), kLoadMs);
+        browser->keepViewOutOfSightFor(0ms);
 
         browser->hide(); // another page in front
         outOfSight("behind another page");

@@ -20,6 +20,9 @@
 namespace platform {
 namespace {
 constexpr int kFullProgress = 100; // the engine reports progress in percent
+// Long enough for a user going back and forth between forums, short enough that the pages
+// of a window hidden in the tray soon hold only what they need to run.
+constexpr std::chrono::minutes kViewKeptOutOfSight{5};
 
 // Controls whose navigation waits for a page. Making an engine page is not cheap, so a
 // burst of first navigations (open all: 52 at once) would freeze the window for all of them
@@ -63,7 +66,17 @@ IWebBrowser2* CreateWebBrowser(QWidget* parent) {
     return new QtWebBrowser(parent);
 }
 
-QtWebBrowser::QtWebBrowser(QWidget* parent) : IWebBrowser2(parent) {}
+QtWebBrowser::QtWebBrowser(QWidget* parent) : IWebBrowser2(parent) {
+    viewKeptOutOfSight_.setSingleShot(true);
+    viewKeptOutOfSight_.setInterval(kViewKeptOutOfSight);
+    connect(&viewKeptOutOfSight_, &QTimer::timeout, this, [this] {
+        if (!isVisible()) detachView();
+    });
+}
+
+void QtWebBrowser::keepViewOutOfSightFor(std::chrono::milliseconds time) {
+    viewKeptOutOfSight_.setInterval(time);
+}
 
 QtWebBrowser::~QtWebBrowser() {
     // A view on its way out goes before the page it shows.
@@ -116,6 +129,7 @@ WebPage* QtWebBrowser::page() {
 QWebEngineView* QtWebBrowser::view() {
     page();
     attachView();
+    if (!isVisible()) viewKeptOutOfSight_.start();
     return view_;
 }
 
@@ -158,6 +172,7 @@ void QtWebBrowser::resizeEvent(QResizeEvent*) {
 }
 
 void QtWebBrowser::showEvent(QShowEvent*) {
+    viewKeptOutOfSight_.stop();
     // A page the user turns to gets its page at once rather than in its turn.
     if (waitingUrl_)
         page();
@@ -166,9 +181,10 @@ void QtWebBrowser::showEvent(QShowEvent*) {
 }
 
 void QtWebBrowser::hideEvent(QHideEvent*) {
-    // Only a page that can be seen has a view: a view holds drawing surfaces the size of
-    // the page, which nobody sees behind another page or with the window hidden.
-    detachView();
+    // A page out of sight keeps its view, and with it its last frame and its drawing
+    // surfaces, for a while: turned to again in that time, it is on screen at once. Then
+    // the view goes and the surfaces with it (README, "Pages out of sight").
+    if (view_) viewKeptOutOfSight_.start();
 }
 
 void QtWebBrowser::fitViewToControl() {

@@ -2,6 +2,8 @@
 #include "platform/web/WebBrowser.h"
 
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <optional>
 
 class QWebEngineView;
@@ -17,8 +19,8 @@ class WebPage;
 // A navigation that needs a new page waits its turn: pages are made one per event-loop
 // turn, so sending all pages off at once never holds the window up for long. A hidden
 // control told to show the blank page makes its page only once it is shown. The page
-// has an engine view only while the control is shown, and holds full-size drawing
-// surfaces only then.
+// has an engine view, and full-size drawing surfaces, only while the control is shown and
+// for a while after.
 class QtWebBrowser : public IWebBrowser2 {
     Q_OBJECT
   public:
@@ -41,10 +43,11 @@ class QtWebBrowser : public IWebBrowser2 {
     // The engine page, made on demand (a waiting navigation starts in it).
     WebPage* page();
     bool hasPage() const { return page_ != nullptr; }
-    // The page's view, made on demand, for the print commands and tests; a control that is
-    // not shown loses it again when it is next hidden.
+    // The page's view, made on demand, for the print commands and tests. A control out of
+    // sight keeps its view for a while (five minutes unless told otherwise), then loses it.
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
+    void keepViewOutOfSightFor(std::chrono::milliseconds time);
 
   protected:
     void resizeEvent(QResizeEvent*) override;
@@ -67,6 +70,7 @@ class QtWebBrowser : public IWebBrowser2 {
 
     WebPage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
+    QTimer viewKeptOutOfSight_;
     QPointer<SurfaceRelease> release_;  // the view the control had, on its way out
     std::optional<QString> waitingUrl_; // a navigation that waits for its view
     CrashNotice* crashNotice_ = nullptr;
