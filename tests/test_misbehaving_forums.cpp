@@ -221,7 +221,7 @@ class MisbehavingForums : public QObject {
             const qint64 secondOpenAllMs = clock.elapsed();
             f.Com控制按扭[kStopButton]->click();
 
-            qInfo("open all: the first call took %lld ms (the views are made in later turns), "
+            qInfo("open all: the first call took %lld ms (the pages are made in later turns), "
                   "a second one %lld ms; good pages loaded %lld ms after the first; worst "
                   "user-interface gap in the %lld s from the call on: %lld ms; gaps over "
                   "%lld ms: %s",
