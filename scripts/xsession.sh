@@ -9,14 +9,14 @@ start() {
     local display=${1:-}
     mkdir -p "$state"
     if [ -n "$display" ]; then
-        Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+        Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
         echo $! >"$state/xvfb.pid"
     else
         # The server picks a free display itself and writes its number: a display is also
         # taken when only its abstract socket exists (another session, a chroot beside
         # this one), which no file in /tmp shows.
         rm -f "$state/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" \
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" \
             >"$state/xvfb.log" 2>&1 &
         echo $! >"$state/xvfb.pid"
         for _ in $(seq 1 100); do
