@@ -3,9 +3,11 @@
 #include "app/Tray.h"
 #include "form/Form.h"
 #include "layout/Resize.h"
+#include "platform/desktop/WindowHandles.h"
 #include "settings/ForumListFiles.h"
 
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -31,6 +33,8 @@ class WindowEvents : public QObject {
             Form_Unload(form_);
             return true;
         }
+        if (watched == &form_ && event->type() == QEvent::WindowStateChange && StaleMinimise(event))
+            return true;
         if ((watched == &form_ && event->type() == QEvent::WindowStateChange) ||
             (watched == form_.inner && event->type() == QEvent::Resize))
             Form_Resize(form_, resizer);
@@ -38,6 +42,23 @@ class WindowEvents : public QObject {
     }
 
   private:
+    // Qt on X11 remembers that the window manager once held the window iconic until the
+    // manager's WM_STATE says otherwise; a window withdrawn while minimised and mapped anew by
+    // the program can then be reported minimised by the first change of its state properties
+    // after the show, though the window manager shows it in its normal state. Hiding it on
+    // that report would leave the window out of sight. The report is put right instead: the
+    // window leaves the minimised state it never entered.
+    bool StaleMinimise(QEvent* event) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (!event->spontaneous() || !form_.isVisible() ||
+            !(form_.windowState() & Qt::WindowMinimized) ||
+            change->oldState() & Qt::WindowMinimized ||
+            platform::MinimisedOnScreen(platform::WindowHandle(&form_)))
+            return false;
+        form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+        return true;
+    }
+
     Form主页& form_;
 };
 

@@ -144,6 +144,29 @@ void ShowNormal(QWidget* window) {
 
 } // namespace
 
+bool MinimisedOnScreen(HWND handle) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return true;
+    if (handle == 0) return false;
+    xcb_connection_t* connection = x11->connection();
+    static const char kName[] = "WM_STATE";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+    if (!atom) return false;
+    const xcb_atom_t wmState = atom->atom;
+    std::free(atom);
+    if (wmState == XCB_ATOM_NONE) return false; // no window manager ever set one
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, handle, wmState, wmState, 0, 1), nullptr);
+    if (!reply) return false;
+    constexpr std::uint32_t kIconicState = 3;
+    const bool iconic =
+        reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
+    std::free(reply);
+    return iconic;
+}
+
 bool ShowWindow(HWND handle, int command) {
     QWidget* window = WindowFromHandle(handle);
     if (!window) return false;

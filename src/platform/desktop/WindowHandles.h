@@ -23,4 +23,9 @@ QWidget* WindowFromHandle(HWND handle);
 // Returns whether the window existed.
 bool ShowWindow(HWND window, int command);
 
+// Whether the window system holds the window minimised now. On X11 that is the window
+// manager's WM_STATE saying "iconic"; elsewhere the toolkit's word is all there is, and this
+// says yes.
+bool MinimisedOnScreen(HWND window);
+
 } // namespace platform
