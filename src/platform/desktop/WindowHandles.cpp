@@ -51,7 +51,19 @@ namespace {
 // WM_HINTS: nine 32-bit words; the flags say which are set.
 constexpr std::uint32_t kHintsWords = 9;
 constexpr int kHintsFlags = 0, kHintsInitialState = 2;
-constexpr std::uint32_t kStateHint = 2, kNormalState = 1;
+constexpr std::uint32_t kStateHint = 2;
+// The window states of WM_HINTS and of the window manager's WM_STATE.
+constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
+
+// The atom of `name`; XCB_ATOM_NONE when the server has none by that name and `onlyIfExists`,
+// or on error.
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name, bool onlyIfExists) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, onlyIfExists, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
 
 // A window withdrawn while minimised keeps "start iconic" in its WM_HINTS, and Qt maps the
 // window as soon as it leaves the minimised state, before its show writes the hints again:
@@ -88,23 +100,17 @@ void ActivateAsTaskbar(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
     xcb_connection_t* connection = x11->connection();
-    static const char kName[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW", false);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!atom || !screen) {
-        std::free(atom);
-        return;
-    }
+    if (activeWindow == XCB_ATOM_NONE || !screen) return;
     constexpr std::uint32_t kFromTaskbar = 2;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = static_cast<xcb_window_t>(window->winId());
-    request.type = atom->atom;
+    request.type = activeWindow;
     request.data.data32[0] = kFromTaskbar;
     request.data.data32[1] = XCB_CURRENT_TIME;
-    std::free(atom);
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
@@ -149,17 +155,11 @@ bool MinimisedOnScreen(HWND handle) {
     if (!x11 || !x11->connection()) return true;
     if (handle == 0) return false;
     xcb_connection_t* connection = x11->connection();
-    static const char kName[] = "WM_STATE";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
-    if (!atom) return false;
-    const xcb_atom_t wmState = atom->atom;
-    std::free(atom);
+    const xcb_atom_t wmState = Atom(connection, "WM_STATE", true);
     if (wmState == XCB_ATOM_NONE) return false; // no window manager ever set one
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, handle, wmState, wmState, 0, 1), nullptr);
     if (!reply) return false;
-    constexpr std::uint32_t kIconicState = 3;
     const bool iconic =
         reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
         *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
