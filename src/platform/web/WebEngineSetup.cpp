@@ -2,6 +2,7 @@
 
 #include "platform/system/ProgramName.h"
 #include "platform/system/QtTranslations.h"
+#include "platform/web/CookieWrites.h"
 #include "platform/web/Downloads.h"
 #include "platform/web/EngineSwitches.h"
 #include "platform/web/GraphicsProbeNotes.h"
@@ -19,6 +20,8 @@
 namespace platform {
 namespace {
 QWebEngineProfile* g_profile = nullptr;
+// How long the exit waits at most for the last cookies to reach the disk.
+constexpr int kCookieWriteLimitMs = 3000;
 
 // The environment values the engine and the window system read while they start, with
 // the user's own values kept for the moment both run. Programs this one starts later (the
@@ -100,6 +103,7 @@ QWebEngineProfile* SharedWebProfile() {
         KeepPrivate(g_profile->persistentStoragePath());
         KeepPrivate(g_profile->cachePath());
         g_profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        WatchLastingCookieChanges(g_profile);
         g_profile->setHttpAcceptLanguage(SystemLanguages());
         QWebEngineSettings* settings = g_profile->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -136,8 +140,12 @@ QWebEngineProfile* SharedWebProfile() {
 void ReleaseWebProfile() {
     for (PopupWindow* popup : PopupWindow::openWindows())
         delete popup;
+    if (!g_profile) return;
+    const QString storagePath = g_profile->persistentStoragePath();
     delete g_profile;
     g_profile = nullptr;
+    // A login made just before the exit is kept only once its cookie is on disk.
+    WaitForCookieWrites(storagePath, kCookieWriteLimitMs);
 }
 
 QString WebEngineVersion() {

@@ -14,7 +14,8 @@ void PrepareWebEngine(bool withoutSandbox = false);
 QWebEngineProfile* SharedWebProfile();
 
 // Closes the popup windows that pages opened, then deletes the profile after every page is
-// gone, so that cookies reach the disk.
+// gone, so that cookies reach the disk, and waits (a few seconds at most) until the cookies
+// that changed last are written.
 void ReleaseWebProfile();
 
 // The web engine's version for the about window, e.g. "Chromium 102.0.5005.177".
