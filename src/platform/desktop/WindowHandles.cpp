@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -55,6 +56,30 @@ constexpr std::uint32_t kStateHint = 2;
 // The window states of WM_HINTS and of the window manager's WM_STATE.
 constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 
+// The X server's connection; null off X11.
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Reads up to `words.size()` 32-bit words of a window's property into `words`; words the
+// property lacks (or all, if it is not made of 32-bit words) are left as they are. False when
+// the server gave no answer.
+bool ReadWords(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+               xcb_atom_t type, std::span<std::uint32_t> words) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, property, type, 0, std::uint32_t(words.size())),
+        nullptr);
+    if (!reply) return false;
+    if (reply->format == 32)
+        std::memcpy(words.data(), xcb_get_property_value(reply),
+                    std::min<std::size_t>(words.size_bytes(),
+                                          std::size_t(xcb_get_property_value_length(reply))));
+    std::free(reply);
+    return true;
+}
+
 // The atom of `name`; XCB_ATOM_NONE when the server has none by that name and `onlyIfExists`,
 // or on error.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name, bool onlyIfExists) {
@@ -70,20 +95,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, bool onlyIfExist
 // the window manager may take the window on as iconic, and its report of that makes the
 // program hide the window once more. The hints say "normal" before anything is mapped.
 void StartInNormalState(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kHintsWords),
-        nullptr);
-    if (!reply) return;
     std::uint32_t hints[kHintsWords] = {};
-    if (reply->format == 32)
-        std::memcpy(hints, xcb_get_property_value(reply),
-                    std::min<std::size_t>(sizeof hints, xcb_get_property_value_length(reply)));
-    std::free(reply);
+    if (!ReadWords(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints)) return;
     hints[kHintsFlags] |= kStateHint;
     hints[kHintsInitialState] = kNormalState;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
@@ -97,9 +113,8 @@ void StartInNormalState(QWidget* window) {
 // asks (source 2 of _NET_ACTIVE_WINDOW), the window manager brings it to the front with the
 // keyboard focus.
 void ActivateAsTaskbar(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return;
     const xcb_atom_t activeWindow = Atom(connection, "_NET_ACTIVE_WINDOW", false);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (activeWindow == XCB_ATOM_NONE || !screen) return;
@@ -151,20 +166,13 @@ void ShowNormal(QWidget* window) {
 } // namespace
 
 bool MinimisedOnScreen(HWND handle) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return true;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return true;
     if (handle == 0) return false;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t wmState = Atom(connection, "WM_STATE", true);
     if (wmState == XCB_ATOM_NONE) return false; // no window manager ever set one
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, handle, wmState, wmState, 0, 1), nullptr);
-    if (!reply) return false;
-    const bool iconic =
-        reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
-        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
-    std::free(reply);
-    return iconic;
+    std::uint32_t state[1] = {};
+    return ReadWords(connection, handle, wmState, wmState, state) && state[0] == kIconicState;
 }
 
 bool ShowWindow(HWND handle, int command) {

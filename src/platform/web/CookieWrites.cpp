@@ -31,21 +31,19 @@ void WatchLastingCookieChanges(QWebEngineProfile* profile) {
     QObject::connect(store, &QWebEngineCookieStore::cookieRemoved, store, NoteChange);
 }
 
-bool WaitForCookieWrites(const QString& storagePath, int limitMs) {
-    if (!g_lastLastingChange.isValid()) return true;
+void WaitForCookieWrites(const QString& storagePath, int limitMs) {
+    if (!g_lastLastingChange.isValid()) return;
     const auto written = [&] {
         const QDateTime at = CookiesWritten(storagePath);
         return at.isValid() && at >= g_lastLastingChange;
     };
     QElapsedTimer waited;
     waited.start();
-    while (!written()) {
-        if (waited.elapsed() >= limitMs) return false;
+    while (!written() && waited.elapsed() < limitMs) {
         QEventLoop step;
         QTimer::singleShot(20, &step, &QEventLoop::quit);
         step.exec();
     }
-    return true;
 }
 
 } // namespace platform

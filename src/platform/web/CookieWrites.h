@@ -12,7 +12,7 @@ void WatchLastingCookieChanges(QWebEngineProfile* profile);
 // Call after the profile is deleted. The engine writes cookies in batches and the rest as the
 // profile closes; that last write runs on the engine's own threads and can lag behind the
 // deletion under load. Turns the event loop until the `Cookies` database in `storagePath` was
-// written after the last lasting change, or `limitMs` passed. False when the limit ran out.
-bool WaitForCookieWrites(const QString& storagePath, int limitMs);
+// written after the last lasting change, or `limitMs` passed.
+void WaitForCookieWrites(const QString& storagePath, int limitMs);
 
 } // namespace platform
