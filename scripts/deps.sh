@@ -11,6 +11,8 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
     libqt6webenginecore6-bin libgl-dev libx11-dev libxkbcommon-dev
+    # Qt's platform interface and the Wayland client library (waiting for the compositor)
+    qt6-base-private-dev libwayland-dev
     # the Debian package (cpack -G DEB): CPack tells the executables apart with file, and
     # dpkg-shlibdeps comes with build-essential (dpkg-dev)
     file
@@ -34,7 +36,7 @@ packages=(
     # ... the desktop's global-shortcuts portal with KDE's backend, Qt's Wayland plugin for a
     # native Wayland window, and KWin's fake-input protocol with what builds its client
     xdg-desktop-portal xdg-desktop-portal-kde qt6-wayland plasma-wayland-protocols
-    libwayland-dev libwayland-bin
+    libwayland-bin
 )
 if [ "${1:-}" = --bench ]; then
     # the benchmark drivers, their screenshots (import) and the browser they compare with

@@ -3,6 +3,7 @@
 #include "app/Tray.h"
 #include "form/Form.h"
 #include "layout/Resize.h"
+#include "platform/desktop/CompositorAnswers.h"
 #include "platform/desktop/WindowHandles.h"
 #include "settings/ForumListFiles.h"
 
@@ -82,6 +83,9 @@ void WireWindowEvents(Form主页& form) {
 void Form_Unload(Form主页& f) {
     保存模块::SaveForumList(f);
     保存模块::SaveComboList(f);
+    // The Alt of Alt+F4 may have had Qt ask a Wayland compositor to activate the window just
+    // now: its answer must not land after the minimise.
+    platform::AwaitCompositorAnswers();
     f.setWindowState((f.windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
     TrayOnCloseRequest(f);
 }
