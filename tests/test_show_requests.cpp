@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <future>
 #include <poll.h>
 #include <sys/socket.h>
@@ -202,9 +203,15 @@ class ShowRequests : public QObject {
                 const int fd = ConnectTo(path);
                 char answer[64];
                 pollfd reply{fd, POLLIN, 0};
-                // 'y': answered; 'c': closed unanswered; 't': neither within the time.
-                if (fd >= 0 && ::send(fd, kRequest.constData(), std::size_t(kRequest.size()), 0) ==
-                                   kRequest.size())
+                // 'y': answered; 'c': closed unanswered; 't': neither within the time. The
+                // program may close the connection as soon as it sees whose it is, before the
+                // request goes out: that is closed unanswered as well.
+                const ssize_t sent = fd < 0 ? -1
+                                            : ::send(fd, kRequest.constData(),
+                                                     std::size_t(kRequest.size()), MSG_NOSIGNAL);
+                if (sent < 0 && fd >= 0 && (errno == EPIPE || errno == ECONNRESET))
+                    heard = 'c';
+                else if (sent == kRequest.size())
                     heard = ::poll(&reply, 1, kWait) != 1              ? 't'
                             : ::recv(fd, answer, sizeof answer, 0) > 0 ? 'y'
                                                                        : 'c';
