@@ -206,15 +206,16 @@ class ShowRequests : public QObject {
                 // 'y': answered; 'c': closed unanswered; 't': neither within the time. The
                 // program may close the connection as soon as it sees whose it is, before the
                 // request goes out: that is closed unanswered as well.
-                const ssize_t sent = fd < 0 ? -1
-                                            : ::send(fd, kRequest.constData(),
-                                                     std::size_t(kRequest.size()), MSG_NOSIGNAL);
-                if (sent < 0 && fd >= 0 && (errno == EPIPE || errno == ECONNRESET))
-                    heard = 'c';
-                else if (sent == kRequest.size())
-                    heard = ::poll(&reply, 1, kWait) != 1              ? 't'
-                            : ::recv(fd, answer, sizeof answer, 0) > 0 ? 'y'
-                                                                       : 'c';
+                if (fd >= 0) {
+                    const ssize_t sent = ::send(fd, kRequest.constData(),
+                                                std::size_t(kRequest.size()), MSG_NOSIGNAL);
+                    if (sent == kRequest.size())
+                        heard = ::poll(&reply, 1, kWait) != 1              ? 't'
+                                : ::recv(fd, answer, sizeof answer, 0) > 0 ? 'y'
+                                                                           : 'c';
+                    else if (sent < 0 && (errno == EPIPE || errno == ECONNRESET))
+                        heard = 'c';
+                }
             }
             if (::write(pipe[1], &heard, 1) != 1) ::_exit(1);
             ::_exit(0);
