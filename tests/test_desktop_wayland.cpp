@@ -5,7 +5,7 @@
 // is pressed as a real key through the compositor (KWin's fake-input protocol): each press
 // reaches the program through the portal's Activated signal, which the test watches on the
 // bus, and brings the hidden window back viewable and active, once per press, round after
-// round. `Pellorin --show` does the same.
+// round. `Pellorin --show` does the same, also with the program forced onto Wayland itself.
 #include "support/DesktopInput.h"
 #include "support/ProgramRun.h"
 
@@ -210,6 +210,38 @@ class DesktopWayland : public QObject {
         QCOMPARE(Show(run), 0);
         QTRY_VERIFY_WITH_TIMEOUT(ProgramRun::isViewable(window), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), window, kWait);
+    }
+
+    // Forced onto Wayland itself the program has no X window; the compositor's focus tells
+    // where its window is. Closing minimises it (no tray host in this session), and Wayland
+    // lets no program bring a minimised window back by itself: the show command must map it
+    // anew, in front, round after round. Alt and F4 come at once: the activation Qt asks for
+    // when the Alt moves the focus to the menu bar may be unanswered when the close comes
+    // (under load it was, now and then, and brought the minimised window straight back).
+    void forcedOntoWaylandComesBackWhenAsked() {
+        // The focus is back with the Wayland window before the program starts, so that its
+        // loss says the program's window came.
+        QTRY_VERIFY_WITH_TIMEOUT(focus_.focused(), kWait);
+        ProgramRun run;
+        WriteLoopbackForumList(run.file(QStringLiteral("web.ini")), true);
+        QVERIFY(run.start(
+            ProgramArguments() << QStringLiteral("-platform") << QStringLiteral("wayland"), true));
+        // The program listens for the show command before it shows its window: only a loss
+        // of the focus from then on says the window came (the end of the test before may
+        // still move the focus about).
+        const QString showChannel =
+            run.userFolder("XDG_RUNTIME_DIR") + QStringLiteral("/Pellorin.socket");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(showChannel), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!focus_.focused(), kWait);
+        for (int round = 1; round <= 3; ++round) {
+            const QByteArray where = "round " + QByteArray::number(round);
+            QVERIFY(PressThroughCompositor({QStringLiteral("alt"), QStringLiteral("f4")}));
+            QTRY_VERIFY2_WITH_TIMEOUT(focus_.focused(), where, kWait);
+            QVERIFY2(run.running(), run.errorOutput().constData());
+            QCOMPARE(Show(run), 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(!focus_.focused(), where, kWait);
+        }
+        QVERIFY2(run.running(), run.errorOutput().constData());
     }
 
   private:

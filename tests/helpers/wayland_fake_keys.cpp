@@ -29,7 +29,7 @@ constexpr Key kKeys[] = {
     {"r", KEY_R},           {"s", KEY_S},         {"t", KEY_T},
     {"u", KEY_U},           {"v", KEY_V},         {"w", KEY_W},
     {"x", KEY_X},           {"y", KEY_Y},         {"z", KEY_Z},
-    {"f9", KEY_F9},         {"escape", KEY_ESC},
+    {"f4", KEY_F4},         {"f9", KEY_F9},       {"escape", KEY_ESC},
 };
 constexpr unsigned kPressed = 1, kReleased = 0;
 
