@@ -27,16 +27,22 @@ bool Near(int value, int wanted) {
 
 // Adds the mark to the document, or recolours the one it has. The page's own scripts run in
 // the main world; this runs in the application's world, which shares the document with them
-// and nothing else.
+// and nothing else. Run as a document is created, it waits for the document's root element
+// (a mutation callback, which runs before anything is painted), so that the new document's
+// first frame already carries the mark.
 QString MarkScript(int page, int generation) {
     const QRgb colour = MarkColour(page, generation);
     return QStringLiteral(
-               "(function(){var id='page-switch-mark',d=document.getElementById(id);"
+               "(function(){var id='page-switch-mark';"
+               "function put(){var d=document.getElementById(id);"
                "if(!d){d=document.createElement('div');d.id=id;"
-               "(document.body||document.documentElement).appendChild(d);}"
+               "document.documentElement.appendChild(d);}"
                "d.style.cssText='position:fixed;left:0;top:0;width:40px;height:40px;margin:0;"
                "padding:0;border:0;z-index:2147483647;pointer-events:none;"
-               "background:rgb(%1,%2,%3)';})();")
+               "background:rgb(%1,%2,%3)';}"
+               "if(document.documentElement){put();return;}"
+               "new MutationObserver(function(changes,observer){if(document.documentElement)"
+               "{observer.disconnect();put();}}).observe(document,{childList:true});})();")
         .arg(qRed(colour))
         .arg(qGreen(colour))
         .arg(qBlue(colour));
@@ -64,8 +70,8 @@ bool MarkFutureDocuments(QWidget* control, int page, int generation) {
     QWebEngineScript script;
     script.setName(kScriptName);
     script.setSourceCode(MarkScript(page, generation));
-    // Once the document is parsed: the earliest point with a body to put the mark in.
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    // As the document is made, so that its first frame has the mark (see MarkScript).
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
     scripts.insert(script);
